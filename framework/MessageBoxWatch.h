@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+// What an error box shows, as a test sees it.
+struct TShownMessageBox {
+  std::string Caption;
+  std::string Text;
+  std::vector<std::string> Buttons;
+  bool StopIcon = false;
+  bool Modal = false;
+};
+
+// Called once each error box is on screen and waiting for the user. The watcher may close
+// the box with CloseShownMessageBox (or leave it to real input). Returns the previous watcher.
+using TMessageBoxWatcher = std::function<void(const TShownMessageBox&)>;
+TMessageBoxWatcher SetMessageBoxWatcher(TMessageBoxWatcher Watcher);
+
+// Presses OK on the error box shown now; false when none is shown.
+bool CloseShownMessageBox();
+
+}  // namespace vcl

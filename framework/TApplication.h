@@ -1,0 +1,80 @@
+#pragma once
+
+#include <exception>
+#include <new>
+#include <string>
+
+#include "framework/TComponent.h"
+#include "runtime/Exception.h"
+
+namespace vcl {
+
+class TForm;
+
+// The application object: owns the forms, runs the event loop and reports errors.
+class TApplication : public TComponent {
+ public:
+  explicit TApplication(TComponent* AOwner = nullptr);
+  ~TApplication() override;
+
+  // Sets the default window icon.
+  void Initialize();
+
+  // Creates a T owned by the application. Reference holds the object before its constructor
+  // runs and is cleared again when construction or AfterConstruction fails. The first form
+  // created becomes MainForm.
+  template <class T>
+  void CreateForm(T*& Reference);
+
+  // Shows MainForm with the start-up show state and runs the loop until Terminate.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Handles the pending events without waiting.
+  void ProcessMessages();
+
+  TForm* MainForm() const { return mainForm_; }
+
+  // The executable's file name, without directory and extension, in title case.
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& Title) { title_ = Title; }
+
+  // Shows E's message in a modal error box captioned with the title.
+  void ShowException(const runtime::Exception* E);
+  // Call inside a catch block: releases any mouse grab, drops EAbort, shows the rest.
+  void HandleException(TObject* Sender);
+
+ private:
+  void FormCreated(TComponent* Instance);
+
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  std::string title_;
+};
+
+extern TApplication* Application;
+
+template <class T>
+void TApplication::CreateForm(T*& Reference) {
+  void* storage = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
+  Reference = static_cast<T*>(storage);
+  T* instance = nullptr;
+  try {
+    instance = new (storage) T(this);
+  } catch (...) {
+    Reference = nullptr;
+    ::operator delete (storage, std::align_val_t{alignof(T)});
+    throw;
+  }
+  try {
+    instance->AfterConstruction();
+  } catch (...) {
+    Reference = nullptr;
+    instance->~T();
+    ::operator delete (storage, std::align_val_t{alignof(T)});
+    throw;
+  }
+  FormCreated(instance);
+}
+
+}  // namespace vcl

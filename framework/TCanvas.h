@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/Windows.h"
+
+namespace vcl {
+
+class TBitmap;
+
+// The drawing surface of one bitmap; its handle is the device context SetPixel draws on.
+class TCanvas {
+ public:
+  explicit TCanvas(TBitmap* Owner);
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  HDC Handle();
+  TBitmap* Bitmap() const { return bitmap_; }
+
+ private:
+  TBitmap* bitmap_;
+  std::unique_ptr<HDC__> dc_;
+};
+
+}  // namespace vcl

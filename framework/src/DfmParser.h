@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/src/DfmLexer.h"
+#include "framework/src/DfmObject.h"
+
+namespace vcl {
+
+// Reads one form description: `object Name: TClass`, properties, nested objects, `end`.
+// Raises runtime::Exception whose message starts with "line N: ".
+DfmObject ParseFormDescription(std::string_view Text);
+
+// Recursive descent over the lexer's tokens.
+class DfmParser {
+ public:
+  explicit DfmParser(std::string_view Text) : lexer_(Text) {}
+
+  DfmObject ParseDocument();
+
+ private:
+  DfmObject ParseObject();
+  DfmProperty ParseProperty();
+  DfmValue ParseValue();
+  std::string ParseDottedName(const char* What);
+  std::string ParseString();
+  [[noreturn]] void Fail(const std::string& Message) const;
+  [[noreturn]] void Fail(int Line, const std::string& Message) const;
+
+  DfmLexer lexer_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,13 @@
+#include "framework/MessageBoxWatch.h"
+
+namespace vcl {
+
+TMessageBoxWatcher SetMessageBoxWatcher(TMessageBoxWatcher) {
+  return {};
+}
+
+bool CloseShownMessageBox() {
+  return false;
+}
+
+}  // namespace vcl

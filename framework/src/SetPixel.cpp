@@ -1,0 +1,13 @@
+#include "framework/TBitmap.h"
+#include "framework/TCanvas.h"
+#include "framework/Windows.h"
+#include "framework/src/DeviceContext.h"
+
+COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Colour) {
+  if (DC == nullptr || DC->canvas == nullptr || DC->canvas->Bitmap() == nullptr) {
+    return CLR_INVALID;
+  }
+  // The top byte selects palettes on Windows; a true-colour bitmap keeps only RGB.
+  const COLORREF rgb = Colour & 0x00FFFFFFu;
+  return DC->canvas->Bitmap()->SetPixel(X, Y, rgb) ? rgb : CLR_INVALID;
+}

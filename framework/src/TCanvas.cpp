@@ -1,0 +1,15 @@
+#include "framework/TCanvas.h"
+
+#include "framework/src/DeviceContext.h"
+
+namespace vcl {
+
+TCanvas::TCanvas(TBitmap* Owner) : bitmap_(Owner), dc_(std::make_unique<HDC__>(HDC__{this})) {}
+
+TCanvas::~TCanvas() = default;
+
+HDC TCanvas::Handle() {
+  return dc_.get();
+}
+
+}  // namespace vcl
