@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/TComponent.h"
+
+namespace vcl {
+
+class TWinControl;
+class TForm;
+namespace detail {
+class ControlView;  // the toolkit side of a control (framework/src)
+}
+
+// A visual element placed in a parent's client area. Left/Top are relative to that area.
+class TControl : public TComponent {
+ public:
+  ~TControl() override;
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int Value) { SetBounds(Value, top_, width_, height_); }
+  void SetTop(int Value) { SetBounds(left_, Value, width_, height_); }
+  void SetWidth(int Value) { SetBounds(left_, top_, Value, height_); }
+  void SetHeight(int Value) { SetBounds(left_, top_, width_, Value); }
+  virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+  TWinControl* Parent() const { return parent_; }
+  void SetParent(TWinControl* AParent);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool Value);
+
+  // Marks the control for repainting, its background erased first.
+  void Invalidate();
+
+  virtual int ClientWidth() const { return width_; }
+  virtual int ClientHeight() const { return height_; }
+
+  // The form this control sits on (itself for a form), or nullptr.
+  TForm* ParentForm() const;
+
+  // Framework internals: the toolkit side of this control.
+  detail::ControlView& View() const { return *view_; }
+
+ protected:
+  TControl(TComponent* AOwner, std::unique_ptr<detail::ControlView> AView);
+
+  // Moves the control without notifying the parent (used by scrolling).
+  void MoveBy(int DeltaX, int DeltaY);
+
+ private:
+  friend class TWinControl;
+
+  std::unique_ptr<detail::ControlView> view_;
+  TWinControl* parent_ = nullptr;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool visible_ = true;
+};
+
+}  // namespace vcl

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "framework/TColor.h"
+#include "framework/TControlScrollBar.h"
+#include "framework/TFont.h"
+#include "framework/TWinControl.h"
+
+namespace vcl {
+
+// A top-level window whose layout is streamed from the form description named after its class.
+// Left/Top/Width/Height are the outer geometry, frame and caption bar included.
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  // Streams the form description of the dynamic class (see TPublished.h).
+  void AfterConstruction() override;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& Value);
+  TColor Color() const { return color_; }
+  void SetColor(TColor Value);
+  TFont& Font() { return font_; }
+  const TFont& Font() const { return font_; }
+
+  // Stored with the description: the resolution and text height it was designed at.
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int Value) { pixelsPerInch_ = Value; }
+  int TextHeight() const { return textHeight_; }
+  void SetTextHeight(int Value) { textHeight_ = Value; }
+  bool OldCreateOrder() const { return oldCreateOrder_; }
+  void SetOldCreateOrder(bool Value) { oldCreateOrder_ = Value; }
+
+  void Show();
+  // 3 maximised, 7 minimised without activating, anything else normal.
+  void ShowWithState(int ShowCmd);
+  void Hide();
+  // Hides the form; closing the application's main form terminates the application.
+  void Close();
+  bool Showing() const;
+
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* Control);
+  // Next focusable direct child after Current in tab order (wrapping), or nullptr.
+  TWinControl* FindNextControl(TWinControl* Current, bool GoForward, bool CheckTabStop) const;
+  void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
+
+  TControlScrollBar& HorzScrollBar() { return horz_; }
+  TControlScrollBar& VertScrollBar() { return vert_; }
+
+  // The visible area inside the frame and the form's own scroll bars.
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  void ControlChanged(TControl* Child) override;
+
+  // Framework internals: the window reports moves/resizes made by the user or window manager.
+  void WindowMoved(int ClientLeft, int ClientTop, int ClientW, int ClientH);
+  // Scales the font to the screen and, when the text height changes, the controls with it.
+  void ScaleToScreen(int ScreenPixelsPerInch);
+
+ private:
+  std::string caption_;
+  TColor color_ = clBtnFace;
+  TFont font_;
+  int pixelsPerInch_ = 96;
+  int textHeight_ = 13;
+  bool oldCreateOrder_ = false;
+  TWinControl* activeControl_ = nullptr;
+  TControlScrollBar horz_;
+  TControlScrollBar vert_;
+};
+
+}  // namespace vcl

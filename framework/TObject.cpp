@@ -1,0 +1,7 @@
+#include "framework/TObject.h"
+
+namespace vcl {
+
+TObject::~TObject() = default;
+
+}  // namespace vcl

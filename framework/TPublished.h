@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "framework/TNotifyEvent.h"
+
+namespace vcl {
+
+class TComponent;
+class TForm;
+
+// The published members of a form class, which C++ cannot list by itself: the fields the
+// streaming fills by component name and the methods events are bound to by name.
+namespace detail {
+
+struct PublishedField {
+  std::string name;
+  // Stores the component in the form's field; false when it is not of the field's class.
+  std::function<bool(TForm& Form, TComponent* Component)> assign;
+};
+
+struct PublishedMethod {
+  std::string name;
+  std::function<TNotifyEvent(TForm& Form)> bind;
+};
+
+struct PublishedClass {
+  std::string className;
+  std::vector<PublishedField> fields;
+  std::vector<PublishedMethod> methods;
+};
+
+void RegisterPublishedClass(std::type_index Type, PublishedClass Class);
+const PublishedClass* FindPublishedClass(std::type_index Type);
+
+}  // namespace detail
+
+template <class T>
+struct TPublishedField {
+  detail::PublishedField field;
+};
+
+template <class T>
+struct TPublishedMethod {
+  detail::PublishedMethod method;
+};
+
+template <class T, class C>
+TPublishedField<T> Field(const char* Name, C* T::*Member) {
+  return {{Name, [Member](TForm& Form, TComponent* Component) {
+             C* typed = dynamic_cast<C*>(Component);
+             if (typed == nullptr) return false;
+             static_cast<T&>(Form).*Member = typed;
+             return true;
+           }}};
+}
+
+template <class T>
+TPublishedMethod<T> Method(const char* Name, void (T::*Handler)(TObject*)) {
+  return {{Name, [Handler](TForm& Form) -> TNotifyEvent {
+             T* self = &static_cast<T&>(Form);
+             return [self, Handler](TObject* Sender) { (self->*Handler)(Sender); };
+           }}};
+}
+
+// Registers form class T under its class name, keyed by typeid(T). Define one per form class,
+// at namespace scope in the class's own source file.
+template <class T>
+class TPublished {
+ public:
+  TPublished(const char* ClassName, std::initializer_list<TPublishedField<T>> Fields,
+             std::initializer_list<TPublishedMethod<T>> Methods) {
+    detail::PublishedClass entry{ClassName, {}, {}};
+    for (const auto& f : Fields) entry.fields.push_back(f.field);
+    for (const auto& m : Methods) entry.methods.push_back(m.method);
+    detail::RegisterPublishedClass(typeid(T), std::move(entry));
+  }
+};
+
+}  // namespace vcl
