@@ -9,11 +9,13 @@ namespace vcl {
 // Splits a form description into tokens and counts lines for the error messages.
 class DfmLexer {
  public:
-  enum class TokenKind { Identifier, Integer, String, CharCode, Symbol, End };
+  // A String token is one quoted run or one #nnn character code, already decoded to UTF-8;
+  // adjacent ones form a single value.
+  enum class TokenKind { Identifier, Integer, String, Symbol, End };
   struct Token {
     TokenKind kind = TokenKind::End;
-    std::string text;  // Identifier: the name; String: the decoded text; Symbol: the character
-    std::int64_t integer = 0;  // Integer (unsigned magnitude) and CharCode
+    std::string text;           // Identifier: the name; String: the text; Symbol: the character
+    std::uint64_t integer = 0;  // Integer: the magnitude, sign not included
     int line = 1;
   };
 
@@ -28,8 +30,9 @@ class DfmLexer {
 
  private:
   Token Scan();
-  Token ScanString(int Line);
-  Token ScanNumber(int Line, bool Hex);
+  Token ScanQuoted(int Line);
+  Token ScanCharCode(int Line);
+  std::uint64_t ScanDigits(int Line, bool Hex);
   [[noreturn]] void Fail(int Line, const std::string& Message) const;
 
   std::string_view text_;

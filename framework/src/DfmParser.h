@@ -24,7 +24,9 @@ class DfmParser {
   DfmValue ParseValue();
   std::string ParseDottedName(const char* What);
   std::string ParseString();
-  [[noreturn]] void Fail(const std::string& Message) const;
+  std::string ExpectIdentifier(const std::string& What);
+  // Describes the next token for an error message: "'='", "end of text" ...
+  std::string Describe() const;
   [[noreturn]] void Fail(int Line, const std::string& Message) const;
 
   DfmLexer lexer_;

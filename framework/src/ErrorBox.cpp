@@ -1,0 +1,164 @@
+#include "framework/src/ErrorBox.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/MessageBoxWatch.h"
+
+namespace vcl {
+
+namespace {
+
+// Our own stop sign: a red disc with a white cross.
+class StopIcon : public Fl_Widget {
+ public:
+  StopIcon(int X, int Y, int Size) : Fl_Widget(X, Y, Size, Size) {}
+
+ protected:
+  void draw() override {
+    fl_color(fl_rgb_color(200, 30, 30));
+    fl_pie(x(), y(), w(), h(), 0, 360);
+    fl_color(fl_rgb_color(120, 10, 10));
+    fl_arc(x(), y(), w(), h(), 0, 360);
+    fl_color(FL_WHITE);
+    fl_line_style(FL_SOLID | FL_CAP_FLAT, w() / 8);
+    const int inset = w() * 3 / 10;
+    fl_line(x() + inset, y() + inset, x() + w() - 1 - inset, y() + h() - 1 - inset);
+    fl_line(x() + w() - 1 - inset, y() + inset, x() + inset, y() + h() - 1 - inset);
+    fl_line_style(0);
+  }
+};
+
+// The message, drawn as plain text: no "@" symbols, no "&" underlines.
+class MessageText : public Fl_Widget {
+ public:
+  MessageText(int X, int Y, int W, int H, std::string Text)
+      : Fl_Widget(X, Y, W, H), text_(std::move(Text)) {}
+
+ protected:
+  void draw() override {
+    fl_font(FL_HELVETICA, ErrorBox::FontSize);
+    fl_color(FL_BLACK);
+    fl_draw(text_.c_str(), x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP,
+            nullptr, 0);
+  }
+
+ private:
+  std::string text_;
+};
+
+class BoxWindow : public Fl_Window {
+ public:
+  BoxWindow(int W, int H) : Fl_Window(W, H) {}
+
+  Fl_Button* ok = nullptr;
+
+  int handle(int Event) override {
+    if (Event == FL_KEYBOARD || Event == FL_SHORTCUT) {
+      const int key = Fl::event_key();
+      if (key == FL_Enter || key == FL_KP_Enter || key == FL_Escape || key == ' ') {
+        ok->do_callback();
+        return 1;
+      }
+    }
+    return Fl_Window::handle(Event);
+  }
+};
+
+BoxWindow* shownBox = nullptr;
+TMessageBoxWatcher watcher;
+
+void CloseBox(Fl_Widget*, void* Box) {
+  static_cast<Fl_Window*>(Box)->hide();
+}
+
+// Gives the keyboard back to Window once the box has gone.
+void Reactivate(Fl_Window* Window) {
+  Window->show();  // raises it; it is already mapped
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(fl_display, fl_xid(Window), &attributes) &&
+      attributes.map_state == IsViewable) {
+    XSetInputFocus(fl_display, fl_xid(Window), RevertToParent, CurrentTime);
+  }
+}
+
+}  // namespace
+
+void ErrorBox::Show(const std::string& Caption, const std::string& Text) {
+  fl_open_display();
+  Fl_Widget* focus = Fl::focus();
+  Fl_Window* active = focus != nullptr ? focus->top_window() : Fl::first_window();
+  Fl_Widget_Tracker focusAlive(focus);
+  Fl_Widget_Tracker activeAlive(active);
+
+  fl_font(FL_HELVETICA, FontSize);
+  int textWidth = 0;
+  int textHeight = 0;
+  fl_measure(Text.c_str(), textWidth, textHeight, 0);
+  if (textWidth > MaxTextWidth) {
+    textWidth = MaxTextWidth;
+    fl_measure(Text.c_str(), textWidth, textHeight, 0);
+  }
+  const int textLeft = Margin + IconSize + Margin;
+  const int width = std::max(textLeft + textWidth + Margin, ButtonWidth + 2 * Margin);
+  const int top = Margin + std::max(IconSize, textHeight) + Margin;
+  const int height = top + ButtonHeight + Margin;
+
+  BoxWindow box(width, height);
+  box.copy_label(Caption.c_str());
+  new StopIcon(Margin, Margin, IconSize);
+  new MessageText(textLeft, Margin + std::max(0, (IconSize - textHeight) / 2), textWidth,
+                  textHeight, Text);
+  box.ok = new Fl_Button((width - ButtonWidth) / 2, top, ButtonWidth, ButtonHeight, "OK");
+  box.ok->callback(CloseBox, &box);
+  box.callback(CloseBox, &box);  // the frame's close button
+  box.end();
+  box.set_modal();
+  box.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+
+  {
+    // Boxes nest when an error arrives while one is shown; the outer one is current again after.
+    struct Current {
+      BoxWindow* outer;
+      explicit Current(BoxWindow* Box) : outer(std::exchange(shownBox, Box)) {}
+      ~Current() { shownBox = outer; }
+    } current(&box);
+    box.show();
+    box.ok->take_focus();
+    box.wait_for_expose();
+    Fl::flush();
+    if (watcher) watcher(TShownMessageBox{Caption, Text, {"OK"}, true, box.modal() != 0});
+    while (box.shown()) Fl::wait();
+  }
+
+  if (!activeAlive.deleted() && active != nullptr && active->shown()) Reactivate(active);
+  if (!focusAlive.deleted() && focus != nullptr && focus->visible_r() && !focus->take_focus()) {
+    Fl::focus(focus);
+  }
+}
+
+Fl_Window* ErrorBox::ShownWindow() {
+  return shownBox;
+}
+
+bool ErrorBox::PressOK() {
+  if (shownBox == nullptr || !shownBox->shown()) return false;
+  shownBox->ok->do_callback();
+  return true;
+}
+
+TMessageBoxWatcher SetMessageBoxWatcher(TMessageBoxWatcher Watcher) {
+  return std::exchange(watcher, std::move(Watcher));
+}
+
+bool CloseShownMessageBox() {
+  return ErrorBox::PressOK();
+}
+
+}  // namespace vcl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+class Fl_Window;
+
+namespace vcl {
+
+// The modal error box: a stop icon, the text and one OK button. Enter, Space, Escape, a click
+// on OK or the frame's close button end it. While it is shown the other windows take no input;
+// afterwards the window that was active and its focused widget get the focus back.
+class ErrorBox {
+ public:
+  // Returns once the user has closed the box.
+  static void Show(const std::string& Caption, const std::string& Text);
+
+  // The box on screen now (the innermost one), or null.
+  static Fl_Window* ShownWindow();
+  // Presses OK on the box on screen; false when none is shown.
+  static bool PressOK();
+
+  // Layout, in pixels.
+  static constexpr int Margin = 12;
+  static constexpr int IconSize = 32;
+  static constexpr int ButtonWidth = 75;
+  static constexpr int ButtonHeight = 25;
+  static constexpr int MaxTextWidth = 480;
+  static constexpr int FontSize = 13;
+};
+
+}  // namespace vcl

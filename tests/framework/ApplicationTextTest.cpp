@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/src/ApplicationText.h"
+
+namespace vcl {
+namespace {
+
+struct TextCase {
+  const char* message;
+  const char* shown;
+};
+
+void PrintTo(const TextCase& Case, std::ostream* Out) {
+  *Out << testing::PrintToString(std::string(Case.message));
+}
+
+class MessageBoxTextRule : public testing::TestWithParam<TextCase> {};
+
+TEST_P(MessageBoxTextRule, AddsAFullStopAfterCodesAboveTheFullStop) {
+  EXPECT_EQ(MessageBoxText(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessageBoxTextRule,
+    testing::Values(TextCase{"Cannot open file 1.ima", "Cannot open file 1.ima."},
+                    TextCase{"Done.", "Done."}, TextCase{"trailing space ", "trailing space "},
+                    TextCase{"Stop!", "Stop!"}, TextCase{"(see above)", "(see above)"},
+                    TextCase{"a, b,", "a, b,"}, TextCase{"minus -", "minus -"},
+                    TextCase{"two lines\n", "two lines\n"}, TextCase{"code 42", "code 42."},
+                    TextCase{"reason:", "reason:."}, TextCase{"folder /tmp/", "folder /tmp/."},
+                    TextCase{"Gr\xC3\xB6\xC3\x9F\x65 \xC3\xA4", "Gr\xC3\xB6\xC3\x9F\x65 \xC3\xA4."},
+                    TextCase{"External exception EEFFACE", "External exception EEFFACE."},
+                    TextCase{"", ""}));
+
+struct TitleCase {
+  const char* path;
+  const char* title;
+};
+
+void PrintTo(const TitleCase& Case, std::ostream* Out) {
+  *Out << testing::PrintToString(std::string(Case.path));
+}
+
+class DefaultTitle : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(DefaultTitle, IsTheFileNameCutAtItsFirstDotInTitleCase) {
+  EXPECT_EQ(TitleFromExecutable(GetParam().path), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DefaultTitle,
+                         testing::Values(TitleCase{"imaview", "imaview"},
+                                         TitleCase{"/usr/bin/imaview", "imaview"},
+                                         TitleCase{"/x/My.Prog.bin", "My"}, TitleCase{"ABC", "Abc"},
+                                         TitleCase{"/a.b/cDE", "cde"},
+                                         TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""}));
+
+TEST(DefaultTitle, ComesFromTheRunningExecutable) {
+  const std::string path = RunningExecutablePath();
+  EXPECT_EQ(path.front(), '/');
+  EXPECT_TRUE(path.ends_with("/framework_core_test")) << path;
+}
+
+}  // namespace
+}  // namespace vcl
