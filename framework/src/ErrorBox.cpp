@@ -78,9 +78,8 @@ void CloseBox(Fl_Widget*, void* Box) {
   static_cast<Fl_Window*>(Box)->hide();
 }
 
-// Gives the keyboard back to Window once the box has gone.
-void Reactivate(Fl_Window* Window) {
-  Window->show();  // raises it; it is already mapped
+// Gives Window the keyboard; an X window that is not viewable cannot take it.
+void Activate(Fl_Window* Window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(fl_display, fl_xid(Window), &attributes) &&
       attributes.map_state == IsViewable) {
@@ -120,6 +119,7 @@ void ErrorBox::Show(const std::string& Caption, const std::string& Text) {
   box.callback(CloseBox, &box);  // the frame's close button
   box.end();
   box.set_modal();
+  box.size_range(width, height, width, height);  // fixed size: no resizing, no maximise
   box.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
 
   {
@@ -132,23 +132,27 @@ void ErrorBox::Show(const std::string& Caption, const std::string& Text) {
     box.show();
     box.ok->take_focus();
     box.wait_for_expose();
+    Activate(&box);  // the box takes the keyboard even where no window manager gives it
     Fl::flush();
     if (watcher) watcher(TShownMessageBox{Caption, Text, {"OK"}, true, box.modal() != 0});
     while (box.shown()) Fl::wait();
   }
 
-  if (!activeAlive.deleted() && active != nullptr && active->shown()) Reactivate(active);
+  if (!activeAlive.deleted() && active != nullptr && active->shown()) {
+    active->show();  // raises it; it is mapped already
+    Activate(active);
+  }
   if (!focusAlive.deleted() && focus != nullptr && focus->visible_r() && !focus->take_focus()) {
     Fl::focus(focus);
   }
 }
 
 Fl_Window* ErrorBox::ShownWindow() {
-  return shownBox;
+  return shownBox != nullptr && shownBox->shown() ? shownBox : nullptr;
 }
 
 bool ErrorBox::PressOK() {
-  if (shownBox == nullptr || !shownBox->shown()) return false;
+  if (ShownWindow() == nullptr) return false;
   shownBox->ok->do_callback();
   return true;
 }
