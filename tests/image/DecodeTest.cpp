@@ -1,0 +1,102 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "image/DecodeGreyImage.h"
+#include "image/ImageConstants.h"
+#include "image/SampleMapping.h"
+#include "runtime/Exception.h"
+
+namespace {
+
+using namespace image;
+
+struct WorkedValue {
+  std::uint8_t high, low, grey;
+  std::uint32_t colour;
+};
+
+TEST(SampleMapping, WorkedValues) {
+  const WorkedValue table[] = {
+      {0x00, 0x00, 0, 0x000000},    {0x00, 0x0F, 0, 0x000000},
+      {0x00, 0x10, 1, 0x010101},    {0x08, 0x00, 128, 0x808080},
+      {0x0F, 0xFF, 255, 0xFFFFFF},  {0x10, 0x00, 0, 0x000000},  // wraps, not clamped
+      {0x1F, 0xFF, 255, 0xFFFFFF},  {0xAB, 0xCD, 188, 0xBCBCBC},
+      {0xFF, 0xFF, 255, 0xFFFFFF},
+      {0x12, 0x34, 35, 0x232323},   {0x34, 0x12, 65, 0x414141},  // the first byte is the high one
+  };
+  for (const auto& v : table) {
+    SCOPED_TRACE(testing::Message() << std::hex << int{v.high} << " " << int{v.low});
+    EXPECT_EQ(SampleToGrey(v.high, v.low), v.grey);
+    EXPECT_EQ(GreyToColour(v.grey), v.colour);
+  }
+}
+
+TEST(SampleMapping, ColourHasRedInTheLowestByteAndZeroOnTop) {
+  const std::uint32_t c = GreyToColour(0xAB);
+  EXPECT_EQ(c & 0xFF, 0xABu);
+  EXPECT_EQ((c >> 8) & 0xFF, 0xABu);
+  EXPECT_EQ((c >> 16) & 0xFF, 0xABu);
+  EXPECT_EQ(c >> 24, 0u);
+}
+
+// Sample n of the picture holds n mod 4096, so every pixel's grey tells where it came from.
+std::vector<std::uint8_t> Ramp(std::size_t Bytes) {
+  std::vector<std::uint8_t> file(Bytes);
+  for (std::size_t k = 0; k + 1 < Bytes; k += 2) {
+    const auto n = static_cast<std::uint16_t>((k / 2) % 4096);
+    file[k] = static_cast<std::uint8_t>(n >> 8);
+    file[k + 1] = static_cast<std::uint8_t>(n & 0xFF);
+  }
+  return file;
+}
+
+TEST(DecodeGreyImage, PixelsArriveInFileOrder) {
+  const auto file = Ramp(SampleBytes);
+  int expected = 0;
+  bool inOrder = true;
+  DecodeGreyImage(file.data(), SampleBytes, [&](int x, int y, std::uint8_t grey) {
+    inOrder = inOrder && x == expected % ImageSide && y == expected / ImageSide &&
+              grey == ((expected % 4096) >> 4);
+    ++expected;
+  });
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(expected, ImageSide * ImageSide);
+}
+
+TEST(DecodeGreyImage, LastSampleLandsBottomRightAndTrailingBytesAreIgnored) {
+  auto exact = Ramp(SampleBytes);
+  exact[SampleBytes - 2] = 0x0F;  // 4095: white
+  exact[SampleBytes - 1] = 0xFF;
+  auto longer = exact;
+  longer.resize(SampleBytes + 1000, 0x5A);
+
+  const GreyImage a = DecodeGreyImage(exact.data(), static_cast<std::int32_t>(exact.size()));
+  const GreyImage b = DecodeGreyImage(longer.data(), static_cast<std::int32_t>(longer.size()));
+  EXPECT_EQ(a.At(255, 255), 255);
+  EXPECT_EQ(a.At(254, 255), ((ImageSide * ImageSide - 2) % 4096) >> 4);
+  EXPECT_EQ(a.At(0, 1), (256 >> 4));
+  for (int y = 0; y < ImageSide; ++y)
+    for (int x = 0; x < ImageSide; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
+}
+
+TEST(DecodeGreyImage, ShortFilesAreRefusedBeforeAnyPixel) {
+  for (const std::int32_t length : {0, 1, 1000, SampleBytes - 1}) {
+    SCOPED_TRACE(length);
+    const std::vector<std::uint8_t> file(static_cast<std::size_t>(length));
+    int pixels = 0;
+    try {
+      DecodeGreyImage(file.data(), length, [&](int, int, std::uint8_t) { ++pixels; });
+      ADD_FAILURE() << "decoded";
+    } catch (const runtime::Exception& e) {
+      EXPECT_EQ(e.Message(), "1.ima holds " + std::to_string(length) +
+                                 " bytes; a 256 x 256 picture needs 131072");
+    }
+    EXPECT_EQ(pixels, 0);
+    EXPECT_THROW(DecodeGreyImage(file.data(), length), runtime::Exception);
+  }
+}
+
+}  // namespace
