@@ -1,1 +1,64 @@
 #include "framework/TControl.h"
+
+#include "framework/TForm.h"
+#include "framework/TWinControl.h"
+#include "framework/src/ControlView.h"
+
+namespace vcl {
+
+TControl::TControl(TComponent* AOwner, std::unique_ptr<detail::ControlView> AView)
+    : TComponent(AOwner), view_(std::move(AView)) {}
+
+TControl::~TControl() {
+  SetParent(nullptr);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_) return;
+  Invalidate();  // the old area
+  StoreBounds(ALeft, ATop, AWidth, AHeight);
+  view_->Place();
+  Invalidate();
+  if (parent_ != nullptr) parent_->ControlChanged(this);
+}
+
+void TControl::StoreBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  left_ = ALeft;
+  top_ = ATop;
+  width_ = AWidth;
+  height_ = AHeight;
+}
+
+void TControl::MoveBy(int DeltaX, int DeltaY) {
+  left_ += DeltaX;
+  top_ += DeltaY;
+  view_->Place();
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+  if (AParent == parent_) return;
+  if (parent_ != nullptr) parent_->RemoveControl(this);
+  if (AParent != nullptr) AParent->InsertControl(this);
+}
+
+void TControl::SetVisible(bool Value) {
+  if (Value == visible_) return;
+  Invalidate();
+  visible_ = Value;
+  view_->Place();
+  Invalidate();
+  if (parent_ != nullptr) parent_->ControlChanged(this);
+}
+
+void TControl::Invalidate() {
+  view_->Invalidate();
+}
+
+TForm* TControl::ParentForm() const {
+  for (const TControl* c = this; c != nullptr; c = c->parent_) {
+    if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
+  }
+  return nullptr;
+}
+
+}  // namespace vcl

@@ -31,7 +31,7 @@ class TControl : public TComponent {
   void SetParent(TWinControl* AParent);
 
   bool Visible() const { return visible_; }
-  void SetVisible(bool Value);
+  virtual void SetVisible(bool Value);
 
   // Marks the control for repainting, its background erased first.
   void Invalidate();
@@ -50,6 +50,9 @@ class TControl : public TComponent {
 
   // Moves the control without notifying the parent (used by scrolling).
   void MoveBy(int DeltaX, int DeltaY);
+  // Record state that the toolkit changed; nothing is moved or repainted.
+  void StoreBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  void StoreVisible(bool Value) { visible_ = Value; }
 
  private:
   friend class TWinControl;

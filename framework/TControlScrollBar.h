@@ -6,6 +6,9 @@ class TWinControl;
 
 enum class TScrollBarKind { sbHorizontal, sbVertical };
 
+// What the user asked a scroll bar for (arrows, track, thumb, the bar's own menu).
+enum class TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTop, scBottom };
+
 // One automatic scroll bar of a scrolling control (a form or a scroll box). The range follows
 // the controls inside; the bar shows only when the range exceeds the visible extent.
 class TControlScrollBar {
@@ -26,11 +29,18 @@ class TControlScrollBar {
   // The largest valid position for the current range and visible extent.
   int MaxPosition() const;
 
+  // Carries out one scroll bar command: an arrow moves Increment(), the track one visible
+  // extent, scPosition goes to Pos (the thumb's release point), top/bottom to the ends.
+  void ScrollMessage(TScrollCode Code, int Pos = 0);
+
   // Framework internals: the layout sets these.
   void Update(int Range, int Visible, bool Shown);
   int VisibleExtent() const { return visible_; }
 
  private:
+  // Moves the contents to the (clamped) position; returns whether it changed.
+  bool ScrollTo(int Value);
+
   TWinControl& control_;
   TScrollBarKind kind_;
   int position_ = 0;

@@ -38,14 +38,16 @@ class TForm : public TWinControl {
   // 3 maximised, 7 minimised without activating, anything else normal.
   void ShowWithState(int ShowCmd);
   void Hide();
+  void SetVisible(bool Value) override;
   // Hides the form; closing the application's main form terminates the application.
   void Close();
   bool Showing() const;
 
+  // The control that has, or gets when the form is activated, the keyboard focus.
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* Control);
-  // Next focusable direct child after Current in tab order (wrapping), or nullptr.
-  TWinControl* FindNextControl(TWinControl* Current, bool GoForward, bool CheckTabStop) const;
+  // Focuses the next control: with CheckTabStop (Tab) the next tab stop anywhere on the
+  // form, without it (arrow keys) the next direct child that can take the focus.
   void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
 
   TControlScrollBar& HorzScrollBar() { return horz_; }
@@ -55,13 +57,17 @@ class TForm : public TWinControl {
   int ClientWidth() const override;
   int ClientHeight() const override;
 
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   void ControlChanged(TControl* Child) override;
 
-  // Framework internals: the window reports moves/resizes made by the user or window manager.
-  void WindowMoved(int ClientLeft, int ClientTop, int ClientW, int ClientH);
   // Scales the font to the screen and, when the text height changes, the controls with it.
+  // Streaming does this with the screen's resolution.
   void ScaleToScreen(int ScreenPixelsPerInch);
+
+  // Framework internals, called by the form's window and its controls.
+  void Activate();  // the window got the focus
+  void ControlFocused(TWinControl* Control);
+  void ControlRemoved(TControl* Control);
+  void WindowResized(int OuterWidth, int OuterHeight);
 
  private:
   std::string caption_;

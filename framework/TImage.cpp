@@ -1,1 +1,34 @@
 #include "framework/TImage.h"
+
+#include "framework/TPicture.h"
+#include "framework/src/ImageView.h"
+
+namespace vcl {
+
+TImage::TImage(TComponent* AOwner)
+    : TControl(AOwner, std::make_unique<detail::ImageView>(*this)),
+      picture_(std::make_unique<TPicture>()) {
+  picture_->SetOnChange([this] { PictureChanged(); });
+  SetBounds(0, 0, 105, 105);
+}
+
+TImage::~TImage() {
+  picture_->SetOnChange(nullptr);
+  SetParent(nullptr);
+}
+
+void TImage::SetAutoSize(bool Value) {
+  if (Value == autoSize_) return;
+  autoSize_ = Value;
+  if (autoSize_ && !picture_->Empty())
+    SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
+}
+
+void TImage::PictureChanged() {
+  if (autoSize_ && !picture_->Empty()) {
+    SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
+  }
+  Invalidate();
+}
+
+}  // namespace vcl

@@ -1,1 +1,42 @@
 #include "framework/TScrollBox.h"
+
+#include "framework/src/ScrollBoxView.h"
+
+namespace vcl {
+
+TScrollBox::TScrollBox(TComponent* AOwner)
+    : TWinControl(AOwner, std::make_unique<detail::ScrollBoxView>(*this)),
+      horz_(*this, TScrollBarKind::sbHorizontal),
+      vert_(*this, TScrollBarKind::sbVertical) {
+  SetBounds(0, 0, 185, 41);
+}
+
+TScrollBox::~TScrollBox() {
+  // The view reads the scroll bars while children leave; they go before the bars do.
+  DetachControls();
+  SetParent(nullptr);
+}
+
+int TScrollBox::ClientWidth() const {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  static_cast<const detail::ScrollingView&>(View()).ClientBox(x, y, w, h);
+  return w;
+}
+
+int TScrollBox::ClientHeight() const {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  static_cast<const detail::ScrollingView&>(View()).ClientBox(x, y, w, h);
+  return h;
+}
+
+void TScrollBox::ControlChanged(TControl*) {
+  static_cast<detail::ScrollingView&>(View()).Relayout();
+}
+
+}  // namespace vcl

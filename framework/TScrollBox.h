@@ -18,7 +18,6 @@ class TScrollBox : public TWinControl {
   int ClientWidth() const override;
   int ClientHeight() const override;
 
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   void ControlChanged(TControl* Child) override;
 
  private:

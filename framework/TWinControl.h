@@ -28,6 +28,12 @@ class TWinControl : public TControl {
 
   // Windowed children in tab order.
   const std::vector<TWinControl*>& TabList() const { return tabList_; }
+  // Every windowed control inside, depth first, each followed by its own.
+  void GetTabOrderList(std::vector<TWinControl*>& List) const;
+  // The next control after Current in tab order (wrapping) that can take the focus and,
+  // when asked, is a tab stop and a direct child; nullptr when there is none.
+  TWinControl* FindNextControl(TWinControl* Current, bool GoForward, bool CheckTabStop,
+                               bool CheckParent) const;
 
   // Scrolls the children by the given amounts (positive moves them right/down).
   void ScrollBy(int DeltaX, int DeltaY);
@@ -37,6 +43,8 @@ class TWinControl : public TControl {
 
  protected:
   TWinControl(TComponent* AOwner, std::unique_ptr<detail::ControlView> AView);
+  // Takes the children out, leaving them without a parent (before a container goes).
+  void DetachControls();
 
  private:
   friend class TControl;
@@ -46,6 +54,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
   bool tabStop_ = false;
+  int pendingTabOrder_ = -1;  // set before the control had a parent
 };
 
 }  // namespace vcl

@@ -8,7 +8,7 @@ class TControl;
 
 namespace vcl::detail {
 
-// The toolkit side of a control: its FLTK widget and how it is placed in its parent.
+// The toolkit side of a control: its FLTK widget and how it sits in its parent.
 // Each control class has its own view (its private implementation).
 class ControlView {
  public:
@@ -20,15 +20,18 @@ class ControlView {
   TControl& Control() const { return control_; }
   virtual Fl_Widget& Widget() = 0;
 
-  // Containers: take a child's widget in, and give the window coordinates of the client
-  // area's top-left corner, from which children's Left/Top count.
+  // Containers take their children's widgets in and give the window coordinates of the
+  // client area's top-left corner, from which the children's Left/Top count.
   virtual void AddChildWidget(Fl_Widget& Child);
+  virtual void RemoveChildWidget(Fl_Widget& Child);
   virtual void ChildOrigin(int& X, int& Y) const;
 
   // The control's bounds, visibility or parent changed: move the widget to match.
   virtual void Place();
-  // The control gained or lost the keyboard focus.
-  virtual void FocusChanged() {}
+  // Repaints the control's area, erasing it to the parent's background first.
+  virtual void Invalidate();
+  // The control's widget took the keyboard focus: tell the form.
+  void NotifyFocus();
 
  private:
   TControl& control_;

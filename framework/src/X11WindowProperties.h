@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+class Fl_Window;
+
+namespace vcl::detail {
+
+// For the task bar and window lists: WM_CLASS (instance and class both), WM_ICON_NAME and
+// _NET_WM_ICON_NAME. Call right after the window is shown; FLTK would capitalise the class.
+void SetApplicationProperties(Fl_Window& Window, const std::string& Title);
+
+// Asks the window manager to maximise a shown window (EWMH).
+void RequestMaximized(Fl_Window& Window);
+
+}  // namespace vcl::detail
