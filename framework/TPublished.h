@@ -70,7 +70,8 @@ TPublishedMethod<T> Method(const char* Name, void (T::*Handler)(TObject*)) {
 }
 
 // Registers form class T under its class name, keyed by typeid(T). Define one per form class,
-// at namespace scope in the class's own source file.
+// at namespace scope in the class's own source file, and link that file as an object (an
+// OBJECT library or the executable): nothing else refers to it, so an archive would drop it.
 template <class T>
 class TPublished {
  public:
