@@ -42,7 +42,7 @@ void TComponent::DestroyComponents() {
 void TComponent::SetName(const std::string& Value) {
   if (Value == name_) return;
   if (!Value.empty() && !IsIdentifier(Value)) {
-    throw runtime::Exception("\"" + Value + "\" is not a valid component name");
+    throw runtime::Exception("'" + Value + "' is not a valid component name");
   }
   if (owner_ != nullptr && !Value.empty()) {
     TComponent* other = owner_->FindComponent(Value);
