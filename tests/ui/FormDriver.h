@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "TempDir.h"
+#include "framework/TApplicationScope.h"
+#include "framework/TControl.h"
+#include "framework/Windows.h"
+
+class Fl_Window;
+
+namespace uitest {
+
+// One sample per pixel, in file order; Sample(x, y) gives the 16-bit value.
+std::vector<std::uint8_t> SampleFile(const std::function<std::uint16_t(int X, int Y)>& Sample);
+
+// The colours the decoder makes of a sample file, row-major.
+std::vector<COLORREF> DecodedColours(const std::vector<std::uint8_t>& File);
+
+// Runs the viewer's main window the way start-up does, in a fresh temp folder made the
+// current directory, and feeds it input through FLTK's event entry and XTest.
+class FormDriver {
+ public:
+  FormDriver();
+  ~FormDriver();
+  FormDriver(const FormDriver&) = delete;
+  FormDriver& operator=(const FormDriver&) = delete;
+
+  // Writes (or replaces) 1.ima in the current folder.
+  void WriteSampleFile(const std::vector<std::uint8_t>& Bytes) const;
+  void RemoveSampleFile() const;
+
+  // Handles events until Done() holds, waiting for more as needed; false after a generous bound.
+  bool PumpUntil(const std::function<bool()>& Done);
+  // Handles what is pending and lets every repaint reach the X server.
+  void Flush();
+
+  // One key press and release, FLTK key code (' ', FL_Enter, FL_Tab, FL_Left ...).
+  void PressKey(int Key);
+  // A real mouse click (XTest) at the middle of Button1; returns once the click was handled.
+  void ClickButton();
+  int Clicks() const { return clicks_; }
+
+  // What the form's window shows at client coordinates, as colour values.
+  std::vector<COLORREF> Screen(int X, int Y, int W, int H);
+  // The client position of Control's top-left corner inside the form.
+  static void ClientOrigin(const vcl::TControl& Control, int& X, int& Y);
+
+ private:
+  testsupport::TempDir folder_;
+  std::filesystem::path previousFolder_;
+  std::unique_ptr<vcl::TApplicationScope> app_;
+  Fl_Window* window_ = nullptr;
+  int clicks_ = 0;
+};
+
+}  // namespace uitest

@@ -1,0 +1,45 @@
+// The program with a start-up that fails, to watch WinMain report it. It is linked without
+// TForm1's form description, so creating the main window raises an Exception; with the
+// argument "other" the main window's memory cannot be had (std::bad_alloc) before that.
+// Each error box is printed to stdout and closed at once.
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "framework/MessageBoxWatch.h"
+#include "framework/src/ProgramEntry.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+bool failFormAllocation = false;
+
+}  // namespace
+
+// The application allocates a form's storage with the aligned form of new.
+void* operator new(std::size_t Size, std::align_val_t Alignment) {
+  if (failFormAllocation && Size == sizeof(ui::TForm1)) throw std::bad_alloc();
+  const auto alignment = static_cast<std::size_t>(Alignment);
+  void* block = std::aligned_alloc(alignment, (Size + alignment - 1) / alignment * alignment);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void operator delete(void* Block, std::align_val_t) noexcept {
+  std::free(Block);
+}
+void operator delete(void* Block, std::size_t, std::align_val_t) noexcept {
+  std::free(Block);
+}
+
+int main(int argc, char** argv) {
+  failFormAllocation = argc > 1 && std::string(argv[1]) == "other";
+  vcl::SetMessageBoxWatcher([](const vcl::TShownMessageBox& Box) {
+    std::printf("box caption=[%s] text=[%s]\n", Box.Caption.c_str(), Box.Text.c_str());
+    std::fflush(stdout);
+    vcl::CloseShownMessageBox();
+  });
+  // What the framework's own main does.
+  return vcl::ProgramEntry();
+}
