@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# End to end: the real imaview in its own X server under a window manager.
+# Press the button, compare what is on screen with the fixture's greys, make a
+# missing file show its box, close the window and expect exit code 0.
+# usage: imaview-e2e.sh <path to imaview>
+set -euo pipefail
+
+imaview="$(realpath "$1")"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" /tmp/imaview-e2e-failure.png &&
+    echo "screen saved to /tmp/imaview-e2e-failure.png" >&2
+  exit 1
+}
+
+# Runs "$@" every 0.2 s until it succeeds; gives up after about 60 s.
+poll() {
+  local tries=300
+  until "$@" >/dev/null 2>&1; do
+    ((--tries > 0)) || return 1
+    sleep 0.2
+  done
+}
+
+# --- X server and window manager -------------------------------------------------------
+# -displayfd: the server picks a free display and names it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+poll test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+poll sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  fail "openbox did not start: $(cat "$work/openbox.log")"
+
+# --- fixture ---------------------------------------------------------------------------
+# Grey (x, y) = (3x + 5y) mod 256, stored in bits 4-11; bits 0-3 and 12-15 carry noise the
+# viewer must drop. Also writes the expected picture as a binary PPM.
+perl -e '
+  open(my $ima, ">:raw", "$ARGV[0]") or die; open(my $ppm, ">:raw", "$ARGV[1]") or die;
+  print $ppm "P6\n256 256\n255\n";
+  for my $y (0..255) { for my $x (0..255) {
+    my $grey = (3 * $x + 5 * $y) % 256;
+    print $ima pack("n", (($x ^ $y) & 0xF) << 12 | $grey << 4 | ($x + $y) & 0xF);
+    print $ppm pack("C3", $grey, $grey, $grey);
+  } }' "$work/1.ima" "$work/expected.ppm"
+
+# --- start ------------------------------------------------------------------------------
+# A finished child still answers kill -0 until reaped, so its exit code comes back through a file.
+(
+  cd "$work"
+  "$imaview" &
+  echo $! >"$work/imaview.pid"
+  status=0
+  wait $! || status=$?
+  echo "$status" >"$work/imaview.status"
+) >"$work/imaview.log" 2>&1 &
+poll test -s "$work/imaview.pid" || fail "imaview did not start"
+pids+=("$(cat "$work/imaview.pid")")
+
+form="$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)" ||
+  fail "the main window did not appear"
+
+# Absolute position of the form's client area, where its controls are laid out.
+geometry() {
+  local info
+  info="$(xwininfo -id "$form")"
+  wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
+  wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
+}
+geometry
+
+# Layout of Unit1.dfm: ScrollBox1 at (24, 16) with a 2-pixel client edge, Button1 at
+# (216, 24) sized 75 x 25.
+picture_x=$((wx + 24 + 2))
+picture_y=$((wy + 16 + 2))
+
+xdotool mousemove $((wx + 216 + 37)) $((wy + 24 + 12)) click 1
+
+# The visible part of the picture is (181 - s) x (141 - s) for scroll bars s pixels thick;
+# the largest window onto the picture that equals the fixture pixel for pixel is that part.
+picture_shown() {
+  import -window root -crop "181x141+${picture_x}+${picture_y}" +repage -depth 8 "$work/screen.ppm"
+  perl -e '
+    sub load { open(my $f, "<:raw", $_[0]) or die; local $/; my $d = <$f>;
+               $d =~ s/^P6\s+(\d+)\s+(\d+)\s+255\s//s or die "not a PPM"; return ($1, $d); }
+    my ($screenW, $screen) = load($ARGV[0]);
+    my ($fixtureW, $fixture) = load($ARGV[1]);
+    for my $s (8 .. 24) {
+      my ($w, $h) = (181 - $s, 141 - $s);
+      my $same = 1;
+      for my $y (0 .. $h - 1) {
+        if (substr($screen, 3 * $y * $screenW, 3 * $w) ne substr($fixture, 3 * $y * $fixtureW, 3 * $w)) {
+          $same = 0; last;
+        }
+      }
+      if ($same) { print "visible part $w x $h equals the fixture\n"; exit 0; }
+    }
+    exit 1;' "$work/screen.ppm" "$work/expected.ppm"
+}
+poll picture_shown || fail "the picture on screen differs from the fixture"
+picture_shown
+
+# --- a missing file ---------------------------------------------------------------------
+rm "$work/1.ima"
+xdotool mousemove $((wx + 216 + 37)) $((wy + 24 + 12)) click 1
+box="$(timeout 60 xdotool search --sync --onlyvisible --name '^imaview$' | head -n1)" ||
+  fail "no message box titled imaview appeared"
+echo "message box titled imaview shown"
+xdotool windowactivate --sync "$box" key Return
+box_gone() { ! xdotool search --onlyvisible --name '^imaview$'; }
+poll box_gone || fail "Return did not close the message box"
+echo "Return closed the box"
+poll picture_shown || fail "the old picture did not stay"
+
+# --- closing ------------------------------------------------------------------------------
+xdotool windowactivate --sync "$form" key alt+F4
+poll test -s "$work/imaview.status" || fail "closing the window did not end the program"
+status="$(cat "$work/imaview.status")"
+[[ $status -eq 0 ]] || fail "imaview ended with exit code $status: $(cat "$work/imaview.log")"
+echo "closing the window ended imaview with exit code 0"
+echo "e2e: all checks passed"
