@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "framework/MessageBoxWatch.h"
+#include "framework/StartupInfo.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TForm.h"
 #include "framework/TPublished.h"
+#include "framework/Windows.h"
 #include "runtime/EAbort.h"
 #include "runtime/EFOpenError.h"
 
@@ -150,30 +152,43 @@ TEST_F(TApplicationTest, TheFirstFormCreatedBecomesTheMainForm) {
   EXPECT_EQ(App().ComponentCount(), 2);
 }
 
-TEST_F(TApplicationTest, RunShowsTheMainFormAndEndsWhenItCloses) {
-  App().Run();  // no main form: nothing to run
+TEST_F(TApplicationTest, RunWithoutAMainFormReturnsAtOnce) {
+  App().Run();
   EXPECT_FALSE(App().Terminated());
+}
 
+class TApplicationRun : public TApplicationTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TApplicationRun, ShowsTheMainFormInTheStartupStateAndEndsWhenItCloses) {
+  SetStartupShowState(GetParam());
   TAppTestForm* form = nullptr;
   App().CreateForm(form);
-  bool showingInLoop = false;
   struct Context {
     TAppTestForm* form;
-    bool* showing;
-  } context{form, &showingInLoop};
+    bool inLoop = false;
+    bool showing = false;
+  } context{form};
   Fl::add_timeout(
       0.0,
       [](void* Data) {
         auto* c = static_cast<Context*>(Data);
-        *c->showing = c->form->Showing();
+        c->inLoop = true;
+        c->showing = c->form->Showing();
         c->form->Close();
       },
       &context);
   App().Run();
-  EXPECT_TRUE(showingInLoop);
+  SetStartupShowState(SW_SHOWDEFAULT);
+  EXPECT_TRUE(context.inLoop) << "the loop runs, minimised or not";
+  if (GetParam() != SW_SHOWMINNOACTIVE) {
+    EXPECT_TRUE(context.showing);
+  }
   EXPECT_TRUE(App().Terminated());
   EXPECT_FALSE(form->Showing());
 }
+
+INSTANTIATE_TEST_SUITE_P(ShowStates, TApplicationRun,
+                         testing::Values(SW_SHOWDEFAULT, SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE));
 
 TEST_F(TApplicationTest, HandleExceptionDropsEAbortAndShowsTheRest) {
   const auto handle = [this](auto Raise) {
