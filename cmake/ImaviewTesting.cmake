@@ -15,7 +15,6 @@ function(imaview_add_gui_test name)
   imaview_warnings(${name})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name}
-    COMMAND xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp"
-            $<TARGET_FILE:${name}>)
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run-in-xvfb.sh $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS gui)
 endfunction()

@@ -56,22 +56,23 @@ extern TApplication* Application;
 
 template <class T>
 void TApplication::CreateForm(T*& Reference) {
-  void* storage = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
+  // Plain operator new, so the owner's ordinary delete later matches the allocation.
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  void* storage = ::operator new(sizeof(T));
   Reference = static_cast<T*>(storage);
   T* instance = nullptr;
   try {
     instance = new (storage) T(this);
   } catch (...) {
     Reference = nullptr;
-    ::operator delete (storage, std::align_val_t{alignof(T)});
+    ::operator delete(storage);
     throw;
   }
   try {
     instance->AfterConstruction();
   } catch (...) {
     Reference = nullptr;
-    instance->~T();
-    ::operator delete (storage, std::align_val_t{alignof(T)});
+    delete instance;
     throw;
   }
   FormCreated(instance);

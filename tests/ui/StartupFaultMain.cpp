@@ -17,19 +17,18 @@ bool failFormAllocation = false;
 
 }  // namespace
 
-// The application allocates a form's storage with the aligned form of new.
-void* operator new(std::size_t Size, std::align_val_t Alignment) {
+// Every allocation passes here; only the main window's storage can be made to fail.
+void* operator new(std::size_t Size) {
   if (failFormAllocation && Size == sizeof(ui::TForm1)) throw std::bad_alloc();
-  const auto alignment = static_cast<std::size_t>(Alignment);
-  void* block = std::aligned_alloc(alignment, (Size + alignment - 1) / alignment * alignment);
+  void* block = std::malloc(Size == 0 ? 1 : Size);
   if (block == nullptr) throw std::bad_alloc();
   return block;
 }
 
-void operator delete(void* Block, std::align_val_t) noexcept {
+void operator delete(void* Block) noexcept {
   std::free(Block);
 }
-void operator delete(void* Block, std::size_t, std::align_val_t) noexcept {
+void operator delete(void* Block, std::size_t) noexcept {
   std::free(Block);
 }
 
