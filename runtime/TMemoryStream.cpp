@@ -33,12 +33,8 @@ void IgnoreLeaseBreakSignal() {
 // Emulates "others may read, nobody may write while we read": a read lease is refused
 // while any process holds the file open for writing, and makes writers' opens wait.
 // Returns false when a writer has the file open.
-bool TakeReadLease(int Fd, bool& Held) {
-  Held = false;
-  if (::fcntl(Fd, F_SETLEASE, F_RDLCK) == 0) {
-    Held = true;
-    return true;
-  }
+bool TakeReadLease(int Fd) {
+  if (::fcntl(Fd, F_SETLEASE, F_RDLCK) == 0) return true;
   // No right (another user's file) or no support (the file system): read without one.
   return errno != EAGAIN;
 }
@@ -56,8 +52,7 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) throw EFOpenError(FileName);
 
-  bool leaseHeld = false;
-  if (!TakeReadLease(file.Get(), leaseHeld)) throw EFOpenError(FileName);
+  if (!TakeReadLease(file.Get())) throw EFOpenError(FileName);
 
   if (info.st_size > std::numeric_limits<std::int32_t>::max()) throw ERangeError();
   const auto size = static_cast<std::size_t>(info.st_size);
@@ -76,7 +71,8 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
     got += static_cast<std::size_t>(n);
   }
 
-  if (leaseHeld) ::fcntl(file.Get(), F_SETLEASE, F_UNLCK);
+  // Closing gives the lease back as well: one system call instead of two.
+  file.Reset();
 
   memory_ = std::move(block);
   size_ = static_cast<std::int64_t>(size);
