@@ -24,7 +24,8 @@ run: build
 	cd $(BUILD)/run && ../ui/imaview
 
 bench: build
-	$(BUILD)/bench/imaview-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	bash tests/run-in-xvfb.sh $(BUILD)/bench/imaview-bench --benchmark_repetitions=9 \
+		--benchmark_report_aggregates_only=true
 
 clean:
 	rm -rf $(BUILD)
