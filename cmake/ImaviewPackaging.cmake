@@ -43,9 +43,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${IMAVIEW_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# CPack puts the summary above this as the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "small, fast viewer for one raw 16-bit greyscale image\n\
-imaview shows the file 1.ima from the folder it is started in: 256 x 256\n\
+    "imaview shows the file 1.ima from the folder it is started in: 256 x 256\n\
 samples of 16 bits, high byte first, with no header, displayed as bits 4-11\n\
 of each sample. Each press of its button reads the file again.")
 include(CPack)
