@@ -1,0 +1,34 @@
+#include "ShellCommand.h"
+
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <array>
+
+namespace packaging {
+
+CommandResult RunCommand(const std::string& Command) {
+  CommandResult result;
+  FILE* pipe = ::popen(("(" + Command + ") 2>&1").c_str(), "r");
+  if (pipe == nullptr) return result;
+  std::array<char, 4096> chunk{};
+  std::size_t n = 0;
+  while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) result.Output.append(chunk.data(), n);
+  const int status = ::pclose(pipe);
+  if (status != -1 && WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
+  return result;
+}
+
+std::string ShellQuote(const std::string& Text) {
+  std::string quoted = "'";
+  for (const char c : Text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+}  // namespace packaging
