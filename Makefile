@@ -27,5 +27,16 @@ bench: build
 	bash tests/run-in-xvfb.sh $(BUILD)/bench/imaview-bench --benchmark_repetitions=9 \
 		--benchmark_report_aggregates_only=true
 
+# The Debian package, made by CPack in $(BUILD); older ones go first so one .deb is left.
+.PHONY: package package-check
+package: build
+	rm -f $(BUILD)/imaview_*.deb
+	cmake --build $(BUILD) --target package
+
+# Installs the package into this system with apt-get, starts it in its own Xvfb and removes
+# it again. Not part of `make test`, since it changes the system.
+package-check: package
+	bash tests/packaging/deb-check.sh $(BUILD)
+
 clean:
 	rm -rf $(BUILD)
