@@ -1,8 +1,11 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The asan preset's build tree, and how long make fuzz runs.
+ASAN_BUILD := build-asan
+FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build test run bench clean
+.PHONY: all setup configure build test test-asan fuzz run bench clean
 
 all: build
 
@@ -15,8 +18,24 @@ configure: setup
 build: configure
 	cmake --build $(BUILD)
 
+# The suite in the normal build, then again in the asan build, then the bounded fuzz run.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
+	$(MAKE) test-asan
+	$(MAKE) fuzz
+
+# The whole suite, GUI tests included, built by clang with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer (the asan preset).
+test-asan: setup
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+# The loader fuzzer for FUZZ_SECONDS from the seeds in tests/fuzz/corpus, in the asan build.
+fuzz: setup
+	cmake --preset asan
+	cmake --build --preset asan --target imaview_fuzz_loader
+	bash tests/fuzz/run-fuzz.sh $(ASAN_BUILD)/tests/fuzz/imaview_fuzz_loader $(FUZZ_SECONDS)
 
 run: build
 	mkdir -p $(BUILD)/run
