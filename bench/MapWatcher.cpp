@@ -72,7 +72,8 @@ MapWatcher::Launch MapWatcher::Start(const std::vector<std::string>& Argv,
 
 void MapWatcher::Stop(pid_t Pid) {
   if (Pid <= 0) return;
-  ::kill(Pid, SIGTERM);
+  // SIGKILL: feh can miss a SIGTERM that lands while it sets up, and then waits forever.
+  ::kill(Pid, SIGKILL);
   int status = 0;
   ::waitpid(Pid, &status, 0);
 }
