@@ -33,7 +33,13 @@ class TBitmap : public TObject {
   const std::uint32_t* Pixels() const;
   COLORREF Pixel(int X, int Y) const;
   // Writes one pixel, copying shared pixels first. Returns false outside the bitmap.
-  bool SetPixel(int X, int Y, COLORREF Colour);
+  // Inline: it runs once per pixel of every picture.
+  bool SetPixel(int X, int Y, COLORREF Colour) {
+    if (X < 0 || Y < 0 || X >= width_ || Y >= height_) return false;
+    if (pixels_.use_count() > 1) Detach();
+    (*pixels_)[static_cast<std::size_t>(Y) * width_ + X] = Colour;
+    return true;
+  }
 
   // Shares Source's pixels; nothing is copied until one side writes.
   void Assign(const TBitmap* Source);
@@ -44,6 +50,7 @@ class TBitmap : public TObject {
   using PixelStore = std::vector<std::uint32_t>;
 
   void Resize(int Width, int Height);
+  void Detach();  // gives this bitmap its own copy of shared pixels
 
   int width_ = 0;
   int height_ = 0;

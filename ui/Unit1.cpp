@@ -44,9 +44,9 @@ void TForm1::Button1Click(vcl::TObject* /*Sender*/) {
   bitmap->SetHeight(image::ImageSide);
 
   // A short file is refused by the decoder before the first pixel.
-  vcl::TCanvas* canvas = bitmap->Canvas();
-  image::DecodeGreyImage(buffer.get(), size, [canvas](int x, int y, std::uint8_t grey) {
-    SetPixel(canvas->Handle(), x, y, image::GreyToColour(grey));
+  const HDC dc = bitmap->Canvas()->Handle();
+  image::DecodeGreyImage(buffer.get(), size, [dc](int x, int y, std::uint8_t grey) {
+    SetPixel(dc, x, y, image::GreyToColour(grey));
   });
 
   Image1->Picture()->Assign(bitmap.get());

@@ -3,10 +3,11 @@
 #include "framework/Windows.h"
 
 namespace vcl {
-class TCanvas;
+class TBitmap;
 }
 
-// What an HDC points at: the canvas whose bitmap SetPixel writes.
+// What an HDC points at: the bitmap SetPixel writes, held directly so that the
+// per-pixel call has no further hops.
 struct HDC__ {
-  vcl::TCanvas* canvas;
+  vcl::TBitmap* bitmap;
 };

@@ -4,10 +4,8 @@
 #include "framework/src/DeviceContext.h"
 
 COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Colour) {
-  if (DC == nullptr || DC->canvas == nullptr || DC->canvas->Bitmap() == nullptr) {
-    return CLR_INVALID;
-  }
+  if (DC == nullptr || DC->bitmap == nullptr) return CLR_INVALID;
   // The top byte selects palettes on Windows; a true-colour bitmap keeps only RGB.
   const COLORREF rgb = Colour & 0x00FFFFFFu;
-  return DC->canvas->Bitmap()->SetPixel(X, Y, rgb) ? rgb : CLR_INVALID;
+  return DC->bitmap->SetPixel(X, Y, rgb) ? rgb : CLR_INVALID;
 }

@@ -58,11 +58,8 @@ COLORREF TBitmap::Pixel(int X, int Y) const {
   return (*pixels_)[static_cast<std::size_t>(Y) * width_ + X];
 }
 
-bool TBitmap::SetPixel(int X, int Y, COLORREF Colour) {
-  if (X < 0 || Y < 0 || X >= width_ || Y >= height_) return false;
-  if (pixels_.use_count() > 1) pixels_ = std::make_shared<PixelStore>(*pixels_);
-  (*pixels_)[static_cast<std::size_t>(Y) * width_ + X] = Colour;
-  return true;
+void TBitmap::Detach() {
+  pixels_ = std::make_shared<PixelStore>(*pixels_);
 }
 
 void TBitmap::Assign(const TBitmap* Source) {

@@ -4,7 +4,7 @@
 
 namespace vcl {
 
-TCanvas::TCanvas(TBitmap* Owner) : bitmap_(Owner), dc_(std::make_unique<HDC__>(HDC__{this})) {}
+TCanvas::TCanvas(TBitmap* Owner) : bitmap_(Owner), dc_(std::make_unique<HDC__>(HDC__{Owner})) {}
 
 TCanvas::~TCanvas() = default;
 
