@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Phantom.h"
+#include "image/EncodeSampleFile.h"
 
 namespace samples {
 namespace {
@@ -30,16 +31,7 @@ std::uint16_t DemoImage::Sample(int X, int Y) noexcept {
 }
 
 std::vector<std::uint8_t> DemoImage::Bytes() {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(image::SampleBytes);
-  for (int y = 0; y < image::ImageSide; ++y) {
-    for (int x = 0; x < image::ImageSide; ++x) {
-      const std::uint16_t sample = Sample(x, y);
-      bytes.push_back(static_cast<std::uint8_t>(sample >> 8));
-      bytes.push_back(static_cast<std::uint8_t>(sample & 0xFF));
-    }
-  }
-  return bytes;
+  return image::EncodeSampleFile(&Sample);
 }
 
 }  // namespace samples

@@ -16,6 +16,7 @@
 #include "framework/TApplication.h"
 #include "framework/TForm.h"
 #include "image/DecodeGreyImage.h"
+#include "image/EncodeSampleFile.h"
 #include "image/ImageConstants.h"
 #include "image/SampleMapping.h"
 #include "ui/Unit1.h"
@@ -44,16 +45,7 @@ const char* KeyText(int Key) {
 }  // namespace
 
 std::vector<std::uint8_t> SampleFile(const std::function<std::uint16_t(int X, int Y)>& Sample) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(image::SampleBytes);
-  for (int y = 0; y < image::ImageSide; ++y) {
-    for (int x = 0; x < image::ImageSide; ++x) {
-      const std::uint16_t sample = Sample(x, y);
-      bytes.push_back(static_cast<std::uint8_t>(sample >> 8));
-      bytes.push_back(static_cast<std::uint8_t>(sample & 0xFF));
-    }
-  }
-  return bytes;
+  return image::EncodeSampleFile(Sample);
 }
 
 std::vector<COLORREF> DecodedColours(const std::vector<std::uint8_t>& File) {
