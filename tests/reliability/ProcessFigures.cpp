@@ -1,0 +1,68 @@
+#include "ProcessFigures.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#if RELIABILITY_ASAN
+#include <sanitizer/allocator_interface.h>
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace reliability {
+
+namespace {
+
+// /proc/self/statm: size and resident set, in pages.
+void Statm(std::int64_t& Size, std::int64_t& Resident) {
+  std::ifstream statm("/proc/self/statm");
+  if (!(statm >> Size >> Resident)) throw std::runtime_error("cannot read /proc/self/statm");
+  const std::int64_t page = ::sysconf(_SC_PAGESIZE);
+  Size *= page;
+  Resident *= page;
+}
+
+}  // namespace
+
+int OpenFileDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    ++count;
+  return count - 1;  // the listing's own descriptor
+}
+
+std::int64_t ResidentBytes() {
+  std::int64_t size = 0;
+  std::int64_t resident = 0;
+  Statm(size, resident);
+  return resident;
+}
+
+std::int64_t VirtualBytes() {
+  std::int64_t size = 0;
+  std::int64_t resident = 0;
+  Statm(size, resident);
+  return size;
+}
+
+std::int64_t LiveHeapBytes() {
+#if RELIABILITY_ASAN
+  return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+#endif
+}
+
+bool LeaksFound() {
+#if RELIABILITY_ASAN
+  return __lsan_do_recoverable_leak_check() != 0;
+#else
+  return false;
+#endif
+}
+
+}  // namespace reliability

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace reliability {
+
+// 1 in the asan build, where RLIMIT_AS cannot be used and resident memory includes the
+// allocator's quarantine of freed blocks.
+#if defined(__SANITIZE_ADDRESS__)
+#define RELIABILITY_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RELIABILITY_ASAN 1
+#endif
+#endif
+#ifndef RELIABILITY_ASAN
+#define RELIABILITY_ASAN 0
+#endif
+inline constexpr bool UnderAddressSanitizer = RELIABILITY_ASAN != 0;
+
+// File descriptors this process has open.
+int OpenFileDescriptors();
+
+// Resident and virtual size of this process, in bytes.
+std::int64_t ResidentBytes();
+std::int64_t VirtualBytes();
+
+// Bytes the program holds on the heap now: the allocator's own count of live blocks.
+std::int64_t LiveHeapBytes();
+
+// Runs LeakSanitizer now (asan build); false when it finds nothing or is not there.
+bool LeaksFound();
+
+}  // namespace reliability
