@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_BUILD := build-asan
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build test test-asan fuzz run bench clean
+.PHONY: all setup configure build test test-asan fuzz valgrind run bench clean
 
 all: build
 
@@ -18,9 +18,11 @@ configure: setup
 build: configure
 	cmake --build $(BUILD)
 
-# The suite in the normal build, then again in the asan build, then the bounded fuzz run.
+# The suite in the normal build, the click tests under valgrind, the suite again in the asan
+# build, then the bounded fuzz run.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
+	$(MAKE) valgrind
 	$(MAKE) test-asan
 	$(MAKE) fuzz
 
@@ -36,6 +38,14 @@ fuzz: setup
 	cmake --preset asan
 	cmake --build --preset asan --target imaview_fuzz_loader
 	bash tests/fuzz/run-fuzz.sh $(ASAN_BUILD)/tests/fuzz/imaview_fuzz_loader $(FUZZ_SECONDS)
+
+# The main window's click tests under valgrind's memcheck in their own Xvfb: any memory error,
+# or a leak outside the system libraries in tests/sanitizer/valgrind.supp, fails it.
+valgrind: build
+	bash tests/run-in-xvfb.sh valgrind --error-exitcode=1 --leak-check=full \
+		--show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
+		--track-origins=yes --suppressions=tests/sanitizer/valgrind.supp \
+		$(BUILD)/tests/ui/ui_test --gtest_filter='Form1Test.*:*KeyPressTest.*'
 
 run: build
 	mkdir -p $(BUILD)/run
