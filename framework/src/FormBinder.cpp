@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/TForm.h"
 #include "framework/src/ClassTable.h"
@@ -38,6 +39,14 @@ class Binder {
     AtLine(Root.line, [&] { form_.SetName(UniqueRootName(Root.name)); });
     ApplyProperties(form_, FormProperties(), published_.className, Root);
     for (const DfmObject& child : Root.children) CreateChild(form_, child);
+    // The form's code uses its fields without checking them, so an empty one is refused here
+    // rather than crashing at the first event.
+    for (const PublishedField& field : published_.fields) {
+      if (std::find(filled_.begin(), filled_.end(), field.name) == filled_.end()) {
+        Fail(Root.line, "field '" + field.name + "' of " + published_.className +
+                            " has no component in the description");
+      }
+    }
   }
 
  private:
@@ -73,6 +82,7 @@ class Binder {
       Fail(Object.line, "field '" + field->name + "' of " + published_.className +
                             " cannot hold a " + cls->name);
     }
+    filled_.push_back(field->name);
     ApplyProperties(component, cls->properties, cls->name, Object);
     if (Object.children.empty()) return;
     auto* container = dynamic_cast<TWinControl*>(&control);
@@ -101,6 +111,7 @@ class Binder {
   TForm& form_;
   const PublishedClass& published_;
   BindContext context_;
+  std::vector<std::string> filled_;  // published fields that got their component
 };
 
 }  // namespace

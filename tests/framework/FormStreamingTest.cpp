@@ -173,6 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "  end\n"
                        "end\n",
                        "line 3: unknown method 'Button2Click' of TBadForm"},
+        BadDescription{"FieldWithoutAComponent",
+                       "object BadForm: TBadForm\n"
+                       "  object ScrollBox1: TScrollBox\n"
+                       "  end\n"
+                       "  object Button1: TButton\n"
+                       "  end\n"
+                       "end\n",
+                       "line 1: field 'Image1' of TBadForm has no component in the description"},
         BadDescription{"FieldOfAnotherClass",
                        "object BadForm: TBadForm\n"
                        "  object Button1: TImage\n"
