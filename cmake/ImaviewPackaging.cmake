@@ -2,10 +2,6 @@
 # Debian package made with CPack (`make package`). Included last, once ui/ has made imaview.
 include(GNUInstallDirs)
 
-if(NOT TARGET imaview)
-  return()
-endif()
-
 install(TARGETS imaview RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # No Path= in the entry: the program reads 1.ima from the folder it is started in.
