@@ -171,6 +171,11 @@ int ScrollBarWidget::handle(int Event) {
       pressed_ = Part::Nowhere;
       redraw();
       return 1;
+    case FL_HIDE:
+    case FL_DEACTIVATE:
+      // The release may never come: hiding drops the pushed widget.
+      EndPress();
+      return Fl_Widget::handle(Event);
     case FL_ENTER:
     case FL_LEAVE:
     case FL_MOVE:
@@ -189,8 +194,20 @@ void ScrollBarWidget::StopRepeat() {
   Fl::remove_timeout(Repeat, this);
 }
 
+void ScrollBarWidget::EndPress() {
+  StopRepeat();
+  pressed_ = Part::Nowhere;
+  dragging_ = false;
+  trackPosition_ = position_;
+  redraw();
+}
+
 void ScrollBarWidget::Repeat(void* Data) {
   auto* self = static_cast<ScrollBarWidget*>(Data);
+  if (Fl::pushed() != self || !self->visible_r() || !self->active_r()) {
+    self->EndPress();
+    return;
+  }
   // Keeps going only while the pointer stays on the pressed part: a page step stops once the
   // thumb has reached the pointer.
   if (self->pressed_ == Part::Nowhere || self->pressed_ == Part::Thumb) return;

@@ -52,6 +52,8 @@ class ScrollBarWidget : public Fl_Widget {
   void CommandFor(Part APart);
   void StartRepeat();
   void StopRepeat();
+  // Forgets a press whose release will not arrive.
+  void EndPress();
   static void Repeat(void* Data);
   void ShowMenu();
   void DrawArrow(const Box& B, bool First, bool Pressed) const;

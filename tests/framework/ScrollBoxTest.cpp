@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
+
+#include <chrono>
 
 #include "ShownTestForm.h"
 #include "framework/src/ScrollBarWidget.h"
@@ -24,6 +27,11 @@ class ScrollBoxTest : public ShownTestForm {
   }
   void ClickAt(const ScrollBarWidget::Box& B) {
     fwtest::Click(Window(), B.x + B.w / 2, B.y + B.h / 2);
+  }
+  // Runs FLTK's timers (the auto-repeat) for a while.
+  static void RunFor(std::chrono::milliseconds Time) {
+    const auto end = std::chrono::steady_clock::now() + Time;
+    while (std::chrono::steady_clock::now() < end) Fl::wait(0.01);
   }
   // A point in the vertical track just above the down arrow.
   void ClickTrackEnd() {
@@ -152,6 +160,20 @@ TEST_F(ScrollBoxTest, ThePositionStaysWhileValidWhenTheContentsChange) {
   EXPECT_FALSE(Vert().IsScrollBarVisible());
   EXPECT_EQ(Vert().Position(), 0);
   EXPECT_EQ(form_->Image1->Top(), 0);
+}
+
+TEST_F(ScrollBoxTest, HoldingAnArrowRepeatsUntilTheBarIsHidden) {
+  AssignPicture(256, 256);
+  const auto arrow = VertBar().SecondArrow();
+  fwtest::Press(Window(), arrow.x + arrow.w / 2, arrow.y + arrow.h / 2);
+  RunFor(std::chrono::milliseconds(700));
+  ASSERT_GT(Vert().Position(), 8) << "holding the button repeats the step";
+
+  // No release reaches a hidden bar, so the repeat must end by itself.
+  form_->ScrollBox1->SetVisible(false);
+  const int held = Vert().Position();
+  RunFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(Vert().Position(), held);
 }
 
 }  // namespace
