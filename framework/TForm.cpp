@@ -192,8 +192,8 @@ void TForm::ControlChanged(TControl*) {
   FormViewOf(*this).Relayout();
 }
 
-void TForm::WindowResized(int OuterWidth, int OuterHeight) {
-  StoreBounds(Left(), Top(), OuterWidth, OuterHeight);
+void TForm::WindowChanged(int ALeft, int ATop, int OuterWidth, int OuterHeight) {
+  StoreBounds(ALeft, ATop, OuterWidth, OuterHeight);
 }
 
 void TForm::ScaleToScreen(int ScreenPixelsPerInch) {

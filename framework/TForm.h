@@ -67,7 +67,8 @@ class TForm : public TWinControl {
   void Activate();  // the window got the focus
   void ControlFocused(TWinControl* Control);
   void ControlRemoved(TControl* Control);
-  void WindowResized(int OuterWidth, int OuterHeight);
+  // The window was moved or resized from outside (user, window manager).
+  void WindowChanged(int ALeft, int ATop, int OuterWidth, int OuterHeight);
 
  private:
   std::string caption_;

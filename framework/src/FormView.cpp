@@ -63,8 +63,10 @@ int FormWindow::handle(int Event) {
 
 void FormWindow::resize(int X, int Y, int W, int H) {
   const bool sizeChanged = W != w() || H != h();
+  const bool moved = X != x() || Y != y();
   ContainerWidget<Fl_Window>::resize(X, Y, W, H);
-  if (sizeChanged && !formView_.Placing()) formView_.WindowResized(W, H);
+  if (formView_.Placing() || (!sizeChanged && !moved)) return;
+  formView_.WindowChanged(X, Y, W, H, sizeChanged);
 }
 
 FormView::FormView(TForm& Form) : ScrollingView(Form), form_(Form) {
@@ -118,9 +120,10 @@ void FormView::Invalidate() {
   window_->redraw();
 }
 
-void FormView::WindowResized(int W, int H) {
-  form_.WindowResized(W + 2 * FrameWidth, H + 2 * FrameWidth + CaptionHeight);
-  Relayout();
+void FormView::WindowChanged(int X, int Y, int W, int H, bool SizeChanged) {
+  // Place() hands Left/Top to the window as they are, so they are read back the same way.
+  form_.WindowChanged(X, Y, W + 2 * FrameWidth, H + 2 * FrameWidth + CaptionHeight);
+  if (SizeChanged) Relayout();
 }
 
 void FormView::Show(int ShowCmd) {

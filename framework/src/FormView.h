@@ -59,7 +59,7 @@ class FormView : public ScrollingView {
   void SetCaption(const std::string& Caption);
 
   // The window was moved or resized from outside (user, window manager).
-  void WindowResized(int W, int H);
+  void WindowChanged(int X, int Y, int W, int H, bool SizeChanged);
   bool Placing() const { return placing_; }
 
  private:

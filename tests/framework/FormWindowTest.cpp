@@ -46,6 +46,21 @@ TEST_F(FormWindowTest, TheStoredSizeIsTheOuterSizeAndTheWindowIsThePlaceForTheFr
   EXPECT_EQ(form_->Height(), 227);
 }
 
+TEST_F(FormWindowTest, AMoveFromOutsideIsKeptByTheNextPlacement) {
+  form_->Show();
+  fwtest::Pump();
+  Window().resize(300, 200, Window().w(), Window().h());  // how FLTK passes on a user's move
+  EXPECT_EQ(form_->Left(), 300);
+  EXPECT_EQ(form_->Top(), 200);
+  EXPECT_EQ(form_->Width(), 347);
+
+  form_->SetWidth(400);
+  fwtest::Pump();
+  EXPECT_EQ(Window().x(), 300) << "no jump back to the streamed place";
+  EXPECT_EQ(Window().y(), 200);
+  EXPECT_EQ(Window().w(), 392);
+}
+
 TEST_F(FormWindowTest, TheFormScrollsItselfWhenSmallerThanItsControls) {
   form_->Show();
   EXPECT_FALSE(form_->HorzScrollBar().IsScrollBarVisible());
