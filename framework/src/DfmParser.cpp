@@ -33,8 +33,12 @@ DfmObject DfmParser::ParseObject() {
   object.line = lexer_.Next().line;
   std::string first = ExpectIdentifier("an object name");
   if (lexer_.IsSymbol(':')) {
-    lexer_.Next();
+    const int colonLine = lexer_.Next().line;
     object.name = std::move(first);
+    // Read across the line break, the next property's name would pass for the class.
+    if (lexer_.Peek().kind == TokenKind::End || lexer_.Peek().line != colonLine) {
+      Fail(colonLine, "expected a class name after ':'");
+    }
     object.className = ExpectIdentifier("a class name after ':'");
   } else {
     object.className = std::move(first);  // an unnamed object

@@ -158,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"object F: TF\n  C = #1114112\nend",
                        "line 2: invalid character code #1114112"},
         BadDescription{"object F TF\nend", "line 2: expected '=' after TF, found 'end'"},
-        BadDescription{"object F: \n  Left = 1\nend",
-                       "line 2: expected a property name, found '='"},
+        BadDescription{"object F: \n  Left = 1\nend", "line 1: expected a class name after ':'"},
         BadDescription{"object F: TF\nend\nend", "line 3: unexpected 'end' after the final 'end'"},
         BadDescription{"object F: TF\n  object B: TB\nend",
                        "line 3: missing 'end' of object F (line 1)"}));
