@@ -1,46 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <initializer_list>
-#include <string>
-#include <type_traits>
-#include <typeindex>
 #include <typeinfo>
-#include <vector>
+#include <utility>
 
+#include "framework/PublishedClass.h"
 #include "framework/TNotifyEvent.h"
 
 namespace vcl {
 
-class TComponent;
-class TForm;
-
-// The published members of a form class, which C++ cannot list by itself: the fields the
-// streaming fills by component name and the methods events are bound to by name.
-namespace detail {
-
-struct PublishedField {
-  std::string name;
-  // Stores the component in the form's field; false when it is not of the field's class.
-  std::function<bool(TForm& Form, TComponent* Component)> assign;
-};
-
-struct PublishedMethod {
-  std::string name;
-  std::function<TNotifyEvent(TForm& Form)> bind;
-};
-
-struct PublishedClass {
-  std::string className;
-  std::vector<PublishedField> fields;
-  std::vector<PublishedMethod> methods;
-};
-
-void RegisterPublishedClass(std::type_index Type, PublishedClass Class);
-const PublishedClass* FindPublishedClass(std::type_index Type);
-
-}  // namespace detail
-
+// Rows of TPublished's tables, made by Field and Method.
 template <class T>
 struct TPublishedField {
   detail::PublishedField field;

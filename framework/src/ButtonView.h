@@ -1,36 +1,15 @@
 #pragma once
 
-#include <FL/Fl_Button.H>
-
 #include <memory>
 
 #include "framework/src/ControlView.h"
+#include "framework/src/ButtonWidget.h"
 
 namespace vcl {
 class TButton;
 }
 
 namespace vcl::detail {
-
-class ButtonView;
-
-// A push button without accelerator: the caption is drawn literally ('&' and '@' included),
-// Enter or Space presses it while it has the focus, and it answers no shortcut.
-class ButtonWidget : public Fl_Button {
- public:
-  ButtonWidget(ButtonView& View, TButton& Button);
-  int handle(int Event) override;
-
- protected:
-  void draw() override;
-
- private:
-  static void Released(Fl_Widget* Widget, void* Data);
-  void Press();
-
-  ButtonView& view_;
-  TButton& button_;
-};
 
 class ButtonView : public ControlView {
  public:

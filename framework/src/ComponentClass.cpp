@@ -1,4 +1,4 @@
-#include "framework/src/ClassTable.h"
+#include "framework/src/ComponentClass.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/MessageBoxWatch.h"
 
 namespace vcl {
 
@@ -157,12 +156,8 @@ bool ErrorBox::PressOK() {
   return true;
 }
 
-TMessageBoxWatcher SetMessageBoxWatcher(TMessageBoxWatcher Watcher) {
+TMessageBoxWatcher ErrorBox::SetWatcher(TMessageBoxWatcher Watcher) {
   return std::exchange(watcher, std::move(Watcher));
-}
-
-bool CloseShownMessageBox() {
-  return ErrorBox::PressOK();
 }
 
 }  // namespace vcl

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/MessageBoxWatch.h"
+
 class Fl_Window;
 
 namespace vcl {
@@ -18,6 +20,8 @@ class ErrorBox {
   static Fl_Window* ShownWindow();
   // Presses OK on the box on screen; false when none is shown.
   static bool PressOK();
+  // Called with each box once it waits for the user; returns the previous watcher.
+  static TMessageBoxWatcher SetWatcher(TMessageBoxWatcher Watcher);
 
   // Layout, in pixels.
   static constexpr int Margin = 12;

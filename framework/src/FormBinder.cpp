@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "framework/TForm.h"
-#include "framework/src/ClassTable.h"
+#include "framework/src/ComponentClass.h"
 #include "framework/src/PropertyTable.h"
+#include "framework/src/ValueKindError.h"
 #include "runtime/Exception.h"
 
 namespace vcl::detail {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <FL/Fl_Window.H>
-
 #include <memory>
 #include <string>
 
-#include "framework/src/ContainerWidget.h"
+#include "framework/src/FormWindow.h"
 #include "framework/src/ScrollingView.h"
 
 namespace vcl {
@@ -18,24 +16,6 @@ namespace vcl::detail {
 // shown, so the client area is the outer size less the classic frame and caption bar.
 inline constexpr int FrameWidth = 4;      // pixels, each side
 inline constexpr int CaptionHeight = 19;  // pixels
-
-class FormView;
-
-// The form's top-level window.
-class FormWindow : public ContainerWidget<Fl_Window> {
- public:
-  FormWindow(FormView& View, TForm& Form);
-
-  int handle(int Event) override;
-  void resize(int X, int Y, int W, int H) override;
-
- private:
-  static void CloseRequested(Fl_Widget* Widget, void* Data);
-  bool Navigate(int Key, int State);
-
-  FormView& formView_;
-  TForm& form_;
-};
 
 class FormView : public ScrollingView {
  public:

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "framework/src/ValueKindError.h"
+
 namespace vcl::detail {
 namespace {
 

@@ -6,21 +6,14 @@
 
 #include "framework/TColor.h"
 #include "framework/TFont.h"
-#include "framework/TPublished.h"
+#include "framework/src/BindContext.h"
 #include "framework/src/DfmObject.h"
 
 namespace vcl {
 class TComponent;
-class TForm;
-}  // namespace vcl
+}
 
 namespace vcl::detail {
-
-// What a property setter may need besides its value: the form being streamed.
-struct BindContext {
-  TForm& form;
-  const PublishedClass& published;
-};
 
 using PropertySetter =
     std::function<void(TComponent& Target, const DfmValue& Value, const BindContext& Context)>;
@@ -37,11 +30,7 @@ class PropertyTable {
   std::map<std::string, PropertySetter> setters_;
 };
 
-// A value of the wrong kind; the binder turns it into a message naming the property.
-struct ValueKindError {
-  std::string expected;  // "an integer", "a colour" ...
-};
-
+// The readers throw ValueKindError for a value of another kind.
 int IntegerValue(const DfmValue& Value);
 bool BooleanValue(const DfmValue& Value);
 std::string StringValue(const DfmValue& Value);

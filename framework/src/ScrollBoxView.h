@@ -1,10 +1,8 @@
 #pragma once
 
-#include <FL/Fl_Group.H>
-
 #include <memory>
 
-#include "framework/src/ContainerWidget.h"
+#include "framework/src/ScrollBoxWidget.h"
 #include "framework/src/ScrollingView.h"
 
 namespace vcl {
@@ -15,20 +13,6 @@ namespace vcl::detail {
 
 // The sunken client edge of a scroll box (WS_EX_CLIENTEDGE).
 inline constexpr int ClientEdge = 2;  // pixels, each side
-
-class ScrollBoxView;
-
-class ScrollBoxWidget : public ContainerWidget<Fl_Group> {
- public:
-  explicit ScrollBoxWidget(ScrollBoxView& View);
-  int handle(int Event) override;
-
- protected:
-  void DrawFrame() override;
-
- private:
-  ScrollBoxView& boxView_;
-};
 
 class ScrollBoxView : public ScrollingView {
  public:

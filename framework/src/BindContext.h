@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/TPublished.h"
+
+namespace vcl {
+class TForm;
+}
+
+namespace vcl::detail {
+
+// What a property setter may need besides its value: the form being streamed.
+struct BindContext {
+  TForm& form;
+  const PublishedClass& published;
+};
+
+}  // namespace vcl::detail
