@@ -3,11 +3,18 @@
 #include "framework/src/ButtonView.h"
 
 namespace vcl {
+namespace {
+
+// The size a new button has before it is placed, in pixels.
+constexpr int DefaultWidth = 75;
+constexpr int DefaultHeight = 25;
+
+}  // namespace
 
 TButton::TButton(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<detail::ButtonView>(*this)) {
   SetTabStop(true);
-  SetBounds(0, 0, 75, 25);
+  SetBounds(0, 0, DefaultWidth, DefaultHeight);
 }
 
 TButton::~TButton() = default;

@@ -23,7 +23,9 @@
 namespace vcl {
 namespace {
 
-constexpr int SW_SHOWNORMAL = 1;
+// The outer size a new form has before its description places it, in pixels.
+constexpr int DefaultWidth = 320;
+constexpr int DefaultHeight = 240;
 
 detail::FormView& FormViewOf(const TForm& Form) {
   return static_cast<detail::FormView&>(Form.View());
@@ -60,7 +62,7 @@ TForm::TForm(TComponent* AOwner)
       vert_(*this, TScrollBarKind::sbVertical) {
   StoreVisible(false);
   font_.SetOnChange([this] { Invalidate(); });
-  StoreBounds(0, 0, 320, 240);
+  StoreBounds(0, 0, DefaultWidth, DefaultHeight);
   View().Place();
 }
 

@@ -4,12 +4,19 @@
 #include "framework/src/ImageView.h"
 
 namespace vcl {
+namespace {
+
+// The size a new image has before it is placed, in pixels.
+constexpr int DefaultWidth = 105;
+constexpr int DefaultHeight = 105;
+
+}  // namespace
 
 TImage::TImage(TComponent* AOwner)
     : TControl(AOwner, std::make_unique<detail::ImageView>(*this)),
       picture_(std::make_unique<TPicture>()) {
   picture_->SetOnChange([this] { PictureChanged(); });
-  SetBounds(0, 0, 105, 105);
+  SetBounds(0, 0, DefaultWidth, DefaultHeight);
 }
 
 TImage::~TImage() {

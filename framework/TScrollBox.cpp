@@ -3,12 +3,19 @@
 #include "framework/src/ScrollBoxView.h"
 
 namespace vcl {
+namespace {
+
+// The size a new scroll box has before it is placed, in pixels.
+constexpr int DefaultWidth = 185;
+constexpr int DefaultHeight = 41;
+
+}  // namespace
 
 TScrollBox::TScrollBox(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<detail::ScrollBoxView>(*this)),
       horz_(*this, TScrollBarKind::sbHorizontal),
       vert_(*this, TScrollBarKind::sbVertical) {
-  SetBounds(0, 0, 185, 41);
+  SetBounds(0, 0, DefaultWidth, DefaultHeight);
 }
 
 TScrollBox::~TScrollBox() {

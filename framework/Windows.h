@@ -18,6 +18,7 @@ using LPSTR = char*;
 inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
 
 // Show states a process may be launched with.
+inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOWMINNOACTIVE = 7;
 inline constexpr int SW_SHOWDEFAULT = 10;

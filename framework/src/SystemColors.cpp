@@ -10,20 +10,20 @@ struct Rgb {
 };
 
 // The classic Windows scheme: button face (212, 208, 200), black text.
-Rgb SystemRgb(int Index) {
-  switch (Index) {
-    case 0:  // scroll bar track
+Rgb SystemRgb(TColor Color) {
+  switch (Color) {
+    case clScrollBar:
       return {212, 208, 200};
-    case 8:  // window text
+    case clWindowText:
       return {0, 0, 0};
-    case 15:  // button face
-    case 22:  // 3-D light
+    case clBtnFace:
+    case cl3DLight:
       return {212, 208, 200};
-    case 16:  // button shadow
+    case clBtnShadow:
       return {128, 128, 128};
-    case 20:  // button highlight
+    case clBtnHighlight:
       return {255, 255, 255};
-    case 21:  // 3-D dark shadow
+    case cl3DDkShadow:
       return {64, 64, 64};
     default:
       return {0, 0, 0};
@@ -36,7 +36,7 @@ Fl_Color ToFlColor(TColor Color) {
   const auto value = static_cast<std::uint32_t>(Color);
   Rgb rgb{};
   if ((value & 0x80000000u) != 0) {
-    rgb = SystemRgb(static_cast<int>(value & 0xFFu));
+    rgb = SystemRgb(clSystemColor | static_cast<TColor>(value & 0xFFu));  // only the index counts
   } else {
     rgb = {static_cast<std::uint8_t>(value & 0xFFu),
            static_cast<std::uint8_t>((value >> 8) & 0xFFu),
