@@ -52,22 +52,33 @@ class MessageText : public Fl_Widget {
   std::string text_;
 };
 
+// The box and its widgets, which the window's group holds while they live.
 class BoxWindow : public Fl_Window {
  public:
-  BoxWindow(int W, int H) : Fl_Window(W, H) {}
-
-  Fl_Button* ok = nullptr;
+  BoxWindow(int W, int H, int TextLeft, int TextTop, int TextWidth, int TextHeight, int ButtonTop,
+            std::string Text)
+      : Fl_Window(W, H),
+        icon(ErrorBox::Margin, ErrorBox::Margin, ErrorBox::IconSize),
+        text(TextLeft, TextTop, TextWidth, TextHeight, std::move(Text)),
+        ok((W - ErrorBox::ButtonWidth) / 2, ButtonTop, ErrorBox::ButtonWidth,
+           ErrorBox::ButtonHeight, "OK") {
+    end();
+  }
 
   int handle(int Event) override {
     if (Event == FL_KEYBOARD || Event == FL_SHORTCUT) {
       const int key = Fl::event_key();
       if (key == FL_Enter || key == FL_KP_Enter || key == FL_Escape || key == ' ') {
-        ok->do_callback();
+        ok.do_callback();
         return 1;
       }
     }
     return Fl_Window::handle(Event);
   }
+
+  StopIcon icon;
+  MessageText text;
+  Fl_Button ok;
 };
 
 BoxWindow* shownBox = nullptr;
@@ -108,15 +119,11 @@ void ErrorBox::Show(const std::string& Caption, const std::string& Text) {
   const int top = Margin + std::max(IconSize, textHeight) + Margin;
   const int height = top + ButtonHeight + Margin;
 
-  BoxWindow box(width, height);
+  BoxWindow box(width, height, textLeft, Margin + std::max(0, (IconSize - textHeight) / 2),
+                textWidth, textHeight, top, Text);
   box.copy_label(Caption.c_str());
-  new StopIcon(Margin, Margin, IconSize);
-  new MessageText(textLeft, Margin + std::max(0, (IconSize - textHeight) / 2), textWidth,
-                  textHeight, Text);
-  box.ok = new Fl_Button((width - ButtonWidth) / 2, top, ButtonWidth, ButtonHeight, "OK");
-  box.ok->callback(CloseBox, &box);
+  box.ok.callback(CloseBox, &box);
   box.callback(CloseBox, &box);  // the frame's close button
-  box.end();
   box.set_modal();
   box.size_range(width, height, width, height);  // fixed size: no resizing, no maximise
   box.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
@@ -129,7 +136,7 @@ void ErrorBox::Show(const std::string& Caption, const std::string& Text) {
       ~Current() { shownBox = outer; }
     } current(&box);
     box.show();
-    box.ok->take_focus();
+    box.ok.take_focus();
     box.wait_for_expose();
     Activate(&box);  // the box takes the keyboard even where no window manager gives it
     Fl::flush();
@@ -152,7 +159,7 @@ Fl_Window* ErrorBox::ShownWindow() {
 
 bool ErrorBox::PressOK() {
   if (ShownWindow() == nullptr) return false;
-  shownBox->ok->do_callback();
+  shownBox->ok.do_callback();
   return true;
 }
 
