@@ -6,7 +6,7 @@
 
 namespace vcl {
 
-// What an error box shows, as a test sees it.
+// What the error box on screen holds, read from its widgets.
 struct TShownMessageBox {
   std::string Caption;
   std::string Text;

@@ -40,6 +40,8 @@ class MessageText : public Fl_Widget {
   MessageText(int X, int Y, int W, int H, std::string Text)
       : Fl_Widget(X, Y, W, H), text_(std::move(Text)) {}
 
+  const std::string& Text() const { return text_; }
+
  protected:
   void draw() override {
     fl_font(FL_HELVETICA, ErrorBox::FontSize);
@@ -86,6 +88,25 @@ TMessageBoxWatcher watcher;
 
 void CloseBox(Fl_Widget*, void* Box) {
   static_cast<Fl_Window*>(Box)->hide();
+}
+
+// What the box on screen holds, read from its widgets.
+TShownMessageBox Describe(const BoxWindow& Box) {
+  TShownMessageBox shown;
+  shown.Caption = Box.label() != nullptr ? Box.label() : "";
+  for (int i = 0; i < Box.children(); ++i) {
+    const Fl_Widget* child = Box.child(i);
+    if (!child->visible()) continue;
+    if (const auto* button = dynamic_cast<const Fl_Button*>(child)) {
+      shown.Buttons.emplace_back(button->label() != nullptr ? button->label() : "");
+    } else if (dynamic_cast<const StopIcon*>(child) != nullptr) {
+      shown.StopIcon = true;
+    } else if (const auto* text = dynamic_cast<const MessageText*>(child)) {
+      shown.Text = text->Text();
+    }
+  }
+  shown.Modal = Box.modal() != 0;
+  return shown;
 }
 
 // Gives Window the keyboard; an X window that is not viewable cannot take it.
@@ -140,7 +161,7 @@ void ErrorBox::Show(const std::string& Caption, const std::string& Text) {
     box.wait_for_expose();
     Activate(&box);  // the box takes the keyboard even where no window manager gives it
     Fl::flush();
-    if (watcher) watcher(TShownMessageBox{Caption, Text, {"OK"}, true, box.modal() != 0});
+    if (watcher) watcher(Describe(box));
     while (box.shown()) Fl::wait();
   }
 
