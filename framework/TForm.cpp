@@ -38,7 +38,8 @@ std::string ReadableTypeName(const std::type_info& Type) {
   return status == 0 && name ? std::string(name.get()) : std::string(Type.name());
 }
 
-// A * B / C rounded half away from zero, as the original framework scales.
+// A * B / C rounded half away from zero, so a control left or above the origin scales like
+// its mirror image.
 int MulDiv(int A, int B, int C) {
   const long long product = static_cast<long long>(A) * B;
   const long long half = (C > 0 ? C : -C) / 2;

@@ -13,7 +13,8 @@ class TWinControl : public TControl {
 
   // Position among the parent's windowed children for Tab; -1 without a parent.
   int TabOrder() const;
-  // Out-of-range values move the control to the end, as the original framework does.
+  // Out-of-range values move the control to the end rather than fail: a form description
+  // that numbers more controls than the parent holds still loads.
   void SetTabOrder(int Value);
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool Value) { tabStop_ = Value; }

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The few Windows/GDI names the program uses, in the global namespace as the originals are.
+// The few Windows/GDI names the program uses, in the global namespace so its code reads them
+// unqualified.
 
 // A colour value: red in the lowest byte, then green, then blue; the top byte is 0.
 using COLORREF = std::uint32_t;
