@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ShownTestForm.h"
-#include "framework/CreateForm.h"
 #include "framework/MessageBoxWatch.h"
 #include "runtime/Exception.h"
 

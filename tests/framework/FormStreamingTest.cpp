@@ -6,7 +6,6 @@
 #include <string>
 
 #include "TestForm.h"
-#include "framework/CreateForm.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
@@ -128,13 +127,15 @@ class BadDescriptionTest : public FormStreamingTest,
 
 TEST_P(BadDescriptionTest, IsAnErrorNamingTheLineAndLeavesNoForm) {
   vcl::RegisterFormResource("TBadForm", GetParam().text);
+  TBadForm* form = nullptr;
   try {
-    vcl::CreateForm<TBadForm>(vcl::Application);
+    vcl::Application->CreateForm(form);
     FAIL() << "the description was accepted";
   } catch (const runtime::Exception& E) {
     EXPECT_THAT(E.Message(), StartsWith("Error reading form TBadForm: line "));
     EXPECT_THAT(E.Message(), HasSubstr(GetParam().error));
   }
+  EXPECT_EQ(form, nullptr);
   EXPECT_EQ(vcl::Application->ComponentCount(), 0);
 }
 
@@ -256,13 +257,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormStreamingTest, AFormClassNeedsItsPublishedTableAndItsDescription) {
   try {
-    vcl::CreateForm<TUnlistedForm>(vcl::Application);
+    TUnlistedForm* unlisted = nullptr;
+    vcl::Application->CreateForm(unlisted);
     FAIL();
   } catch (const runtime::Exception& E) {
     EXPECT_THAT(E.Message(), HasSubstr("TUnlistedForm has no published-members table"));
   }
   try {
-    vcl::CreateForm<TTextlessForm>(vcl::Application);
+    TTextlessForm* textless = nullptr;
+    vcl::Application->CreateForm(textless);
     FAIL();
   } catch (const runtime::Exception& E) {
     EXPECT_EQ(E.Message(), "Resource TTextlessForm not found");
@@ -270,7 +273,8 @@ TEST_F(FormStreamingTest, AFormClassNeedsItsPublishedTableAndItsDescription) {
   EXPECT_EQ(vcl::Application->ComponentCount(), 0);
 
   // A plain form has nothing to stream.
-  vcl::TForm* plain = vcl::CreateForm<vcl::TForm>(vcl::Application);
+  vcl::TForm* plain = nullptr;
+  vcl::Application->CreateForm(plain);
   EXPECT_EQ(plain->ControlCount(), 0);
 }
 
