@@ -115,6 +115,52 @@ TEST_F(Form1Test, StartsWithTheFocusOnButton1AndAnEmptyPictureWithoutScrollBars)
   EXPECT_TRUE(errors.boxes.empty());
 }
 
+TEST_F(Form1Test, HasTheLayoutAndPropertiesOfItsFormDescription) {
+  ui::TForm1& f = *ui::Form1;
+  struct Placed {
+    const char* name;
+    const vcl::TControl* control;
+    const vcl::TControl* parent;
+    int left, top, width, height;
+  };
+  const Placed rows[] = {
+      {"Form1", &f, nullptr, 192, 114, 347, 256},
+      {"ScrollBox1", f.ScrollBox1, &f, 24, 16, 185, 145},
+      {"Image1", f.Image1, f.ScrollBox1, 0, 0, 105, 105},
+      {"Button1", f.Button1, &f, 216, 24, 75, 25},
+  };
+  for (const Placed& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NE(row.control, nullptr);
+    EXPECT_EQ(row.control->Name(), row.name);
+    EXPECT_EQ(row.control->Parent(), row.parent);
+    EXPECT_EQ(row.control->Left(), row.left);
+    EXPECT_EQ(row.control->Top(), row.top);
+    EXPECT_EQ(row.control->Width(), row.width);
+    EXPECT_EQ(row.control->Height(), row.height);
+  }
+
+  EXPECT_EQ(f.Caption(), "Form1");
+  EXPECT_EQ(f.Color(), vcl::clBtnFace);
+  EXPECT_EQ(f.Font().Charset(), vcl::DEFAULT_CHARSET);
+  EXPECT_EQ(f.Font().Color(), vcl::clWindowText);
+  EXPECT_EQ(f.Font().Height(), -11) << "the tests' screen has the stored 96 dpi";
+  EXPECT_EQ(f.Font().Name(), "MS Sans Serif");
+  EXPECT_TRUE(f.Font().Style().empty());
+  EXPECT_FALSE(f.OldCreateOrder());
+  EXPECT_EQ(f.PixelsPerInch(), 96);
+  EXPECT_EQ(f.TextHeight(), 13);
+
+  EXPECT_EQ(f.ScrollBox1->TabOrder(), 0);
+  EXPECT_TRUE(f.Image1->AutoSize());
+  EXPECT_EQ(f.Button1->Caption(), "Button1");
+  EXPECT_EQ(f.Button1->TabOrder(), 1);
+  // OnClick is bound to Button1Click: calling it loads the sample file.
+  ASSERT_TRUE(f.Button1->OnClick());
+  f.Button1->OnClick()(f.Button1);
+  EXPECT_EQ(PictureColours(), DecodedColours(gradient));
+}
+
 class KeyPressTest : public Form1Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(KeyPressTest, PressesButton1) {
