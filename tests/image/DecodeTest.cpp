@@ -75,9 +75,9 @@ TEST(DecodeGreyImage, LastSampleLandsBottomRightAndTrailingBytesAreIgnored) {
 
   const GreyImage a = DecodeGreyImage(exact.data(), static_cast<std::int32_t>(exact.size()));
   const GreyImage b = DecodeGreyImage(longer.data(), static_cast<std::int32_t>(longer.size()));
-  EXPECT_EQ(a.At(255, 255), 255);
-  EXPECT_EQ(a.At(254, 255), ((ImageSide * ImageSide - 2) % 4096) >> 4);
-  EXPECT_EQ(a.At(0, 1), (256 >> 4));
+  EXPECT_EQ(a.At(ImageSide - 1, ImageSide - 1), 255);
+  EXPECT_EQ(a.At(ImageSide - 2, ImageSide - 1), ((ImageSide * ImageSide - 2) % 4096) >> 4);
+  EXPECT_EQ(a.At(0, 1), (ImageSide % 4096) >> 4);
   for (int y = 0; y < ImageSide; ++y)
     for (int x = 0; x < ImageSide; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
 }

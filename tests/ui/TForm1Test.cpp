@@ -176,10 +176,10 @@ TEST_F(Form1Test, AClickShowsTheDecodedPictureWithBothScrollBars) {
   ui::TForm1& f = *ui::Form1;
   const auto expected = DecodedColours(gradient);
 
-  EXPECT_EQ(f.Image1->Picture()->Width(), 256);
-  EXPECT_EQ(f.Image1->Picture()->Height(), 256);
-  EXPECT_EQ(f.Image1->Width(), 256);
-  EXPECT_EQ(f.Image1->Height(), 256);
+  EXPECT_EQ(f.Image1->Picture()->Width(), image::ImageSide);
+  EXPECT_EQ(f.Image1->Picture()->Height(), image::ImageSide);
+  EXPECT_EQ(f.Image1->Width(), image::ImageSide);
+  EXPECT_EQ(f.Image1->Height(), image::ImageSide);
   EXPECT_EQ(PictureColours(), expected);
 
   vcl::TControlScrollBar& horz = f.ScrollBox1->HorzScrollBar();
@@ -197,8 +197,8 @@ TEST_F(Form1Test, AClickShowsTheDecodedPictureWithBothScrollBars) {
   horz.ScrollMessage(TScrollCode::scBottom);
   vert.ScrollMessage(TScrollCode::scBottom);
   form.Flush();
-  EXPECT_EQ(horz.Position(), 256 - f.ScrollBox1->ClientWidth());
-  EXPECT_EQ(vert.Position(), 256 - f.ScrollBox1->ClientHeight());
+  EXPECT_EQ(horz.Position(), image::ImageSide - f.ScrollBox1->ClientWidth());
+  EXPECT_EQ(vert.Position(), image::ImageSide - f.ScrollBox1->ClientHeight());
   EXPECT_EQ(ScrollBoxScreen(), VisiblePart(expected));
   EXPECT_TRUE(errors.boxes.empty());
 }
