@@ -34,12 +34,11 @@ TEST(SampleMapping, WorkedValues) {
   }
 }
 
-TEST(SampleMapping, ColourHasRedInTheLowestByteAndZeroOnTop) {
-  const std::uint32_t c = GreyToColour(0xAB);
-  EXPECT_EQ(c & 0xFF, 0xABu);
-  EXPECT_EQ((c >> 8) & 0xFF, 0xABu);
-  EXPECT_EQ((c >> 16) & 0xFF, 0xABu);
-  EXPECT_EQ(c >> 24, 0u);
+TEST(SampleMapping, EveryGreyFillsTheThreeLowBytesAndLeavesTheTopOneZero) {
+  for (int g = 0; g <= 255; ++g) {
+    const auto grey = static_cast<std::uint32_t>(g);
+    EXPECT_EQ(GreyToColour(static_cast<std::uint8_t>(g)), grey | grey << 8 | grey << 16) << g;
+  }
 }
 
 // Sample n of the picture holds n mod 4096, so every pixel's grey tells where it came from.
