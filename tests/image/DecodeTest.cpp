@@ -81,6 +81,45 @@ TEST(DecodeGreyImage, LastSampleLandsBottomRightAndTrailingBytesAreIgnored) {
     for (int x = 0; x < ImageSide; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
 }
 
+// Each decoding loop the build has and this CPU can run, on a picture whose samples are all
+// 65536 values in order, against the one-sample mapping.
+TEST(DecodeGreyImage, EveryRowLoopTheCpuRunsMapsEverySampleValueAlike) {
+  static_assert(ImageSide * ImageSide == 65536);
+  std::vector<std::uint8_t> file(SampleBytes);
+  for (std::size_t n = 0; n < 65536; ++n) {
+    file[2 * n] = static_cast<std::uint8_t>(n >> 8);
+    file[2 * n + 1] = static_cast<std::uint8_t>(n & 0xFF);
+  }
+  const auto check = [&](const char* Variant, auto Decode) {
+    SCOPED_TRACE(Variant);
+    int pixels = 0;
+    int wrong = 0;
+    auto pixel = [&](int x, int y, std::uint8_t grey) {
+      const int n = y * ImageSide + x;
+      if (n != pixels || grey != SampleToGrey(static_cast<std::uint8_t>(n >> 8),
+                                              static_cast<std::uint8_t>(n & 0xFF))) {
+        ++wrong;
+      }
+      ++pixels;
+    };
+    Decode(file.data(), pixel);
+    EXPECT_EQ(pixels, 65536);
+    EXPECT_EQ(wrong, 0);
+  };
+  check("portable",
+        [](const std::uint8_t* Buffer, auto& Pixel) { detail::DecodeRows(Buffer, Pixel); });
+#ifdef IMAVIEW_DECODE_WIDE_VECTORS
+  if (__builtin_cpu_supports("x86-64-v3")) {
+    check("AVX2",
+          [](const std::uint8_t* Buffer, auto& Pixel) { detail::DecodeRowsAvx2(Buffer, Pixel); });
+  }
+  if (__builtin_cpu_supports("x86-64-v4")) {
+    check("AVX-512",
+          [](const std::uint8_t* Buffer, auto& Pixel) { detail::DecodeRowsAvx512(Buffer, Pixel); });
+  }
+#endif
+}
+
 TEST(DecodeGreyImage, ShortFilesAreRefusedBeforeAnyPixel) {
   for (const std::int32_t length : {0, 1, 1000, SampleBytes - 1}) {
     SCOPED_TRACE(length);
