@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "framework/src/ControlView.h"
 #include "framework/src/ButtonWidget.h"
+#include "framework/src/ControlView.h"
 
 namespace vcl {
 class TButton;
