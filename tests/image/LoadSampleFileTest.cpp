@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,25 @@
 #include "runtime/EFOpenError.h"
 
 namespace {
+
+// Makes Folder the current directory until it goes, so a failing check cannot leave the
+// tests after it in the wrong place.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::filesystem::path& Folder)
+      : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(Folder);
+  }
+  ~CurrentDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+  }
+  CurrentDirectory(const CurrentDirectory&) = delete;
+  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
 
 TEST(LoadSampleFile, HandsOutTheWholeFile) {
   testsupport::TempDir dir;
@@ -20,15 +40,13 @@ TEST(LoadSampleFile, HandsOutTheWholeFile) {
 
 TEST(LoadSampleFile, MissingFileNamesItAsPassed) {
   testsupport::TempDir dir;
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());
+  const CurrentDirectory inDir(dir.Path());
   try {
     (void)image::LoadSampleFile("1.ima");
     ADD_FAILURE() << "loaded";
   } catch (const runtime::EFOpenError& e) {
     EXPECT_EQ(e.Message(), "Cannot open file 1.ima");
   }
-  std::filesystem::current_path(previous);
 }
 
 }  // namespace
