@@ -17,9 +17,13 @@ bool failFormAllocation = false;
 
 }  // namespace
 
-// Every allocation passes here; only the main window's storage can be made to fail.
+// Every allocation passes here; only the main window's storage can be made to fail, and
+// only once, so the failure lands on one allocation of the form's size and no later one.
 void* operator new(std::size_t Size) {
-  if (failFormAllocation && Size == sizeof(ui::TForm1)) throw std::bad_alloc();
+  if (failFormAllocation && Size == sizeof(ui::TForm1)) {
+    failFormAllocation = false;
+    throw std::bad_alloc();
+  }
   void* block = std::malloc(Size == 0 ? 1 : Size);
   if (block == nullptr) throw std::bad_alloc();
   return block;
