@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TPublished.h"
+#include "framework/PublishedClass.h"
 
 namespace vcl {
 class TForm;
