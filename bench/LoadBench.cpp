@@ -1,6 +1,7 @@
 // Loading the sample file, against a plain open/read/close of the same file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,9 +15,22 @@
 
 namespace {
 
+// glibc starts by mapping and unmapping each 128 KiB block, and later trims the heap after
+// each load, so a load measured alone pays page faults on every round. The program never
+// does: freeing a click's 256 KiB picture raises both thresholds for good. Hold them at that
+// steady state, so the figures do not depend on which benchmarks ran before.
+void HoldAllocatorAtSteadyState() {
+  constexpr int PictureBytes = image::ImageSide * image::ImageSide * 4;  // 32-bit pixels
+  mallopt(M_MMAP_THRESHOLD, 2 * PictureBytes);
+  mallopt(M_TRIM_THRESHOLD, 4 * PictureBytes);
+}
+
 const std::string& SamplePath() {
-  static const bench::SampleFolder folder;
-  static const std::string path = (folder.Path() / image::SampleFileName).string();
+  static const std::string path = [] {
+    HoldAllocatorAtSteadyState();
+    static const bench::SampleFolder folder;
+    return (folder.Path() / image::SampleFileName).string();
+  }();
   return path;
 }
 
