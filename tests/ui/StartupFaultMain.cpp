@@ -1,10 +1,12 @@
 // The program with a start-up that fails, to watch WinMain report it. It is linked without
 // TForm1's form description, so creating the main window raises an Exception; with the
 // argument "other" the main window's memory cannot be had (std::bad_alloc) before that.
-// Each error box is printed to stdout and closed at once.
+// Each error box is printed to stdout and closed at once; with "box-fails" showing the
+// box then fails as well, as it could for want of memory.
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "framework/MessageBoxWatch.h"
@@ -37,11 +39,14 @@ void operator delete(void* Block, std::size_t) noexcept {
 }
 
 int main(int argc, char** argv) {
-  failFormAllocation = argc > 1 && std::string(argv[1]) == "other";
-  vcl::SetMessageBoxWatcher([](const vcl::TShownMessageBox& Box) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  failFormAllocation = mode == "other";
+  const bool boxFails = mode == "box-fails";
+  vcl::SetMessageBoxWatcher([boxFails](const vcl::TShownMessageBox& Box) {
     std::printf("box caption=[%s] text=[%s]\n", Box.Caption.c_str(), Box.Text.c_str());
     std::fflush(stdout);
     vcl::CloseShownMessageBox();
+    if (boxFails) throw std::runtime_error("the error box failed");
   });
   // What the framework's own main does.
   return vcl::ProgramEntry();

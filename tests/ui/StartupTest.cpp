@@ -1,4 +1,5 @@
 // Errors escaping start-up reach the user in a box and the process still ends with 0.
+// The child's standard error is read too, so a stray message fails the exact checks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -16,7 +17,7 @@ struct ChildRun {
 
 // Runs the start-up fault program (see StartupFaultMain.cpp) in this test's X server.
 ChildRun RunStartupFault(const std::string& Mode) {
-  const std::string command = std::string("'") + IMAVIEW_STARTUP_FAULT + "' " + Mode;
+  const std::string command = std::string("'") + IMAVIEW_STARTUP_FAULT + "' " + Mode + " 2>&1";
   ChildRun run;
   FILE* child = ::popen(command.c_str(), "r");
   if (child == nullptr) return run;
@@ -39,6 +40,12 @@ TEST(StartUp, AnyOtherErrorEscapingStartUpShowsAnEmptyBox) {
   const ChildRun run = RunStartupFault("other");
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Output, "box caption=[imaview] text=[]\n");
+}
+
+TEST(StartUp, AFailureWhileShowingTheErrorIsReportedOnStandardErrorAndStillEndsWith0) {
+  const ChildRun run = RunStartupFault("box-fails");
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_THAT(run.Output, ::testing::EndsWith("imaview: the error box failed\n"));
 }
 
 }  // namespace
