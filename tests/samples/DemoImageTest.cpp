@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "CommandRun.h"
+#include "TempDir.h"
 
 #include "image/DecodeGreyImage.h"
 #include "image/LoadSampleFile.h"
@@ -17,40 +16,20 @@ namespace fs = std::filesystem;
 using image::ImageSide;
 using samples::DemoImage;
 
-// Runs the generator as `make run` does; returns its exit code and what it printed.
-struct RunResult {
-  int ExitCode = -1;
-  std::string Output;
-};
-
-RunResult RunGenerator(const std::string& Arguments) {
-  const std::string command = std::string("'") + MAKE_DEMO_IMAGE + "' " + Arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::array<char, 256> chunk{};
-  while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) result.Output += chunk.data();
-  const int status = ::pclose(pipe);
-  if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
-  return result;
+// Runs the generator as `make run` does.
+testsupport::CommandRun RunGenerator(const std::string& Arguments) {
+  return testsupport::CommandRun(std::string("'") + MAKE_DEMO_IMAGE + "' " + Arguments);
 }
 
 class DemoImageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "demo-image-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
+  testsupport::TempDir dir_;
 };
 
 TEST_F(DemoImageTest, WritesAFullPictureOfPhantomAndWrappingStrip) {
-  const fs::path file = dir_ / image::SampleFileName;
-  const RunResult run = RunGenerator("'" + file.string() + "'");
-  ASSERT_EQ(run.ExitCode, 0) << run.Output;
+  const fs::path file = dir_.Path() / image::SampleFileName;
+  const testsupport::CommandRun run = RunGenerator("'" + file.string() + "'");
+  ASSERT_EQ(run.ExitCode(), 0) << run.Output();
   ASSERT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(image::SampleBytes));
 
   const image::SampleBuffer buffer = image::LoadSampleFile(file.string());
@@ -96,12 +75,12 @@ TEST_F(DemoImageTest, WritesAFullPictureOfPhantomAndWrappingStrip) {
 }
 
 TEST_F(DemoImageTest, ReportsAPathItCannotWrite) {
-  const std::string path = (dir_ / "missing" / "1.ima").string();
-  const RunResult run = RunGenerator("'" + path + "'");
-  EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_NE(run.Output.find(path), std::string::npos) << run.Output;
+  const std::string path = (dir_.Path() / "missing" / "1.ima").string();
+  const testsupport::CommandRun run = RunGenerator("'" + path + "'");
+  EXPECT_EQ(run.ExitCode(), 1);
+  EXPECT_NE(run.Output().find(path), std::string::npos) << run.Output();
 
-  EXPECT_EQ(RunGenerator("").ExitCode, 2);
+  EXPECT_EQ(RunGenerator("").ExitCode(), 2);
 }
 
 }  // namespace
