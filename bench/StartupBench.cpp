@@ -135,12 +135,18 @@ void StartupToMapped(benchmark::State& State) {
   State.counters["ratio"] = Median(ratios);
 }
 
-void BM_StartupToMapped(benchmark::State& State) {
+// A benchmark whose X server or programs fail is reported as skipped, with the reason.
+template <void (*Measure)(benchmark::State&)>
+void SkippingOnError(benchmark::State& State) {
   try {
-    StartupToMapped(State);
+    Measure(State);
   } catch (const std::exception& E) {
     State.SkipWithError(E.what());
   }
+}
+
+void BM_StartupToMapped(benchmark::State& State) {
+  SkippingOnError<StartupToMapped>(State);
 }
 BENCHMARK(BM_StartupToMapped)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
@@ -164,11 +170,7 @@ void ResidentAfterClick(benchmark::State& State) {
 }
 
 void BM_ResidentAfterClick(benchmark::State& State) {
-  try {
-    ResidentAfterClick(State);
-  } catch (const std::exception& E) {
-    State.SkipWithError(E.what());
-  }
+  SkippingOnError<ResidentAfterClick>(State);
 }
 BENCHMARK(BM_ResidentAfterClick)->Iterations(5)->Unit(benchmark::kMillisecond);
 
