@@ -1,22 +1,13 @@
 // Every fault a click can meet, through the real window and the central error handling: each
 // shows its exact message, keeps the old picture, leaks nothing, and the next click with a good
 // file shows that file.
-#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,22 +16,22 @@
 #include <string>
 #include <vector>
 
+#include "AddressSpaceLimit.h"
 #include "ArrayAllocationSeam.h"
 #include "BoxRecorder.h"
 #include "ChildRun.h"
+#include "ClickWatchdog.h"
 #include "FormDriver.h"
 #include "ProcessFigures.h"
+#include "SampleFileFaults.h"
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "image/ImageConstants.h"
-#include "runtime/TMemoryStream.h"
-#include "runtime/UniqueFd.h"
 #include "ui/Unit1.h"
 
 namespace {
 
-using reliability::BoxRecorder;
-using runtime::UniqueFd;
+using namespace reliability;  // its fault makers read as the table's rows
 using uitest::DecodedColours;
 using uitest::FormDriver;
 using uitest::SampleFile;
@@ -58,9 +49,6 @@ enum class Where {
   NoArrayMemory,  // in a child whose click cannot have its own copy of the file
 };
 
-// What a row leaves in place while its click runs; released after it.
-using Held = std::shared_ptr<void>;
-
 struct FaultRow {
   const char* Name;
   std::function<Held()> Make;  // creates whatever is named 1.ima
@@ -70,14 +58,6 @@ struct FaultRow {
 
 void PrintTo(const FaultRow& Row, std::ostream* Out) {
   *Out << Row.Name;
-}
-
-// Contents for the rows' files, different from both pictures below; a shorter one is a prefix
-// of a longer one.
-std::vector<std::uint8_t> FaultFile(std::size_t Size) {
-  std::vector<std::uint8_t> bytes(Size);
-  for (std::size_t i = 0; i < Size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + i / 512);
-  return bytes;
 }
 
 const std::vector<std::uint8_t>& FirstPicture() {
@@ -97,164 +77,6 @@ std::vector<COLORREF> PictureColours() {
   if (bitmap->Pixels() == nullptr) return {};
   return {bitmap->Pixels(), bitmap->Pixels() + bitmap->Width() * bitmap->Height()};
 }
-
-void WriteFile(const std::vector<std::uint8_t>& Bytes) {
-  UniqueFd file(::open(image::SampleFileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!file ||
-      ::write(file.Get(), Bytes.data(), Bytes.size()) != static_cast<ssize_t>(Bytes.size()))
-    throw std::runtime_error("cannot write 1.ima");
-}
-
-Held Nothing() {
-  return nullptr;
-}
-
-Held Bytes(std::size_t Size) {
-  WriteFile(FaultFile(Size));
-  return nullptr;
-}
-
-// A file of Size bytes that takes no disk: all of it a hole.
-Held Sparse(std::int64_t Size) {
-  UniqueFd file(::open(image::SampleFileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!file || ::ftruncate(file.Get(), Size) != 0) throw std::runtime_error("cannot size 1.ima");
-  return nullptr;
-}
-
-Held Symlink(const char* Target) {
-  std::filesystem::create_symlink(Target, image::SampleFileName);
-  return nullptr;
-}
-
-Held ListeningSocket() {
-  auto socket = std::make_shared<UniqueFd>(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strcpy(address.sun_path, image::SampleFileName);
-  if (!*socket ||
-      ::bind(socket->Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(socket->Get(), 1) != 0)
-    throw std::runtime_error("cannot bind a socket to 1.ima");
-  return socket;
-}
-
-// Another process that holds 1.ima open for writing until this object goes.
-class Writer {
- public:
-  Writer() {
-    int ready[2];
-    int release[2];
-    if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(release, O_CLOEXEC) != 0)
-      throw std::runtime_error("pipe2 failed");
-    UniqueFd readyRead(ready[0]), readyWrite(ready[1]), releaseRead(release[0]);
-    release_ = UniqueFd(release[1]);
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-      // A copy of a process with an X connection: only plain system calls from here.
-      ::close(release_.Get());
-      const int file = ::open(image::SampleFileName, O_WRONLY);
-      char answer = file >= 0 ? 'y' : 'n';
-      if (::write(readyWrite.Get(), &answer, 1) == 1) {
-        while (::read(releaseRead.Get(), &answer, 1) > 0) {
-        }
-      }
-      ::_exit(0);
-    }
-    readyWrite.Reset();
-    char answer = 'n';
-    if (::read(readyRead.Get(), &answer, 1) != 1 || answer != 'y')
-      throw std::runtime_error("the writer could not open 1.ima");
-  }
-  ~Writer() {
-    release_.Reset();
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-  }
-  Writer(const Writer&) = delete;
-  Writer& operator=(const Writer&) = delete;
-
- private:
-  UniqueFd release_;
-  pid_t pid_ = -1;
-};
-
-Held HeldOpenForWriting() {
-  WriteFile(FaultFile(image::SampleBytes));
-  return std::make_shared<Writer>();
-}
-
-// The file ends early while it is read: the first read gets half, the next finds nothing.
-class ShortReads {
- public:
-  ShortReads() : previous_(runtime::TMemoryStream::SetReadFunction(&HalfThenEnd)) {
-    served = false;
-  }
-  ~ShortReads() { runtime::TMemoryStream::SetReadFunction(previous_); }
-  ShortReads(const ShortReads&) = delete;
-  ShortReads& operator=(const ShortReads&) = delete;
-
- private:
-  static ssize_t HalfThenEnd(int Fd, void* Buffer, std::size_t Count) {
-    if (served) return 0;
-    served = true;
-    return ::read(Fd, Buffer, Count / 2);
-  }
-  static inline bool served = false;
-  runtime::TMemoryStream::ReadFunction previous_;
-};
-
-Held ShortRead() {
-  WriteFile(FaultFile(image::SampleBytes));
-  return std::make_shared<ShortReads>();
-}
-
-Held Unreadable() {
-  WriteFile(FaultFile(image::SampleBytes));
-  std::filesystem::permissions(image::SampleFileName, std::filesystem::perms::none);
-  return nullptr;
-}
-
-// Ends the process with a message if a click does not come back, instead of hanging the suite.
-class ClickWatchdog {
- public:
-  ClickWatchdog() {
-    struct sigaction action {};
-    action.sa_handler = [](int) {
-      constexpr char message[] = "fault matrix: a click did not return within 60 s\n";
-      [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message, sizeof message - 1);
-      ::_exit(3);
-    };
-    ::sigaction(SIGALRM, &action, &previous_);
-    ::alarm(60);
-  }
-  ~ClickWatchdog() {
-    ::alarm(0);
-    ::sigaction(SIGALRM, &previous_, nullptr);
-  }
-  ClickWatchdog(const ClickWatchdog&) = delete;
-  ClickWatchdog& operator=(const ClickWatchdog&) = delete;
-
- private:
-  struct sigaction previous_ {};
-};
-
-// Lowers the soft address-space limit to what the process has mapped now plus Headroom.
-class AddressSpaceLimit {
- public:
-  explicit AddressSpaceLimit(std::int64_t Headroom) {
-    ::getrlimit(RLIMIT_AS, &previous_);
-    rlimit lowered = previous_;
-    lowered.rlim_cur = static_cast<rlim_t>(reliability::VirtualBytes() + Headroom);
-    if (::setrlimit(RLIMIT_AS, &lowered) != 0) throw std::runtime_error("cannot lower RLIMIT_AS");
-  }
-  ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &previous_); }
-  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
-  AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
-
- private:
-  rlimit previous_{};
-};
 
 // Puts in place, for the faulty click only, the memory shortage the row is about.
 std::shared_ptr<void> MemoryShortage(Where Run) {
@@ -395,20 +217,8 @@ const char* const CannotOpen = "Cannot open file 1.ima.";
 INSTANTIATE_TEST_SUITE_P(
     Rows, FaultMatrix,
     ::testing::Values(
-        FaultRow{"MissingFile", Nothing, CannotOpen},
-        FaultRow{"Directory",
-                 [] {
-                   std::filesystem::create_directory(image::SampleFileName);
-                   return Held();
-                 },
-                 CannotOpen},
-        FaultRow{"FifoReturnsAtOnce",
-                 [] {
-                   if (::mkfifo(image::SampleFileName, 0644) != 0)
-                     throw std::runtime_error("mkfifo failed");
-                   return Held();
-                 },
-                 CannotOpen},
+        FaultRow{"MissingFile", Nothing, CannotOpen}, FaultRow{"Directory", Directory, CannotOpen},
+        FaultRow{"FifoReturnsAtOnce", Fifo, CannotOpen},
         FaultRow{"UnixSocket", ListeningSocket, CannotOpen},
         FaultRow{"SymlinkToDevZero", [] { return Symlink("/dev/zero"); }, CannotOpen},
         FaultRow{"DanglingSymlink", [] { return Symlink("nowhere.ima"); }, CannotOpen},
