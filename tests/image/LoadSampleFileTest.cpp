@@ -1,33 +1,14 @@
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 #include "image/LoadSampleFile.h"
 #include "runtime/EFOpenError.h"
 
 namespace {
-
-// Makes Folder the current directory until it goes, so a failing check cannot leave the
-// tests after it in the wrong place.
-class CurrentDirectory {
- public:
-  explicit CurrentDirectory(const std::filesystem::path& Folder)
-      : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(Folder);
-  }
-  ~CurrentDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-  }
-  CurrentDirectory(const CurrentDirectory&) = delete;
-  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
- private:
-  std::filesystem::path previous_;
-};
 
 TEST(LoadSampleFile, HandsOutTheWholeFile) {
   testsupport::TempDir dir;
@@ -40,7 +21,7 @@ TEST(LoadSampleFile, HandsOutTheWholeFile) {
 
 TEST(LoadSampleFile, MissingFileNamesItAsPassed) {
   testsupport::TempDir dir;
-  const CurrentDirectory inDir(dir.Path());
+  const testsupport::CurrentDirectory inDir(dir.Path());
   try {
     (void)image::LoadSampleFile("1.ima");
     ADD_FAILURE() << "loaded";

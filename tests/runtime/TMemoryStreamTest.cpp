@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 #include "runtime/EFOpenError.h"
 #include "runtime/ERangeError.h"
@@ -34,14 +35,8 @@ std::vector<std::uint8_t> Counting(std::size_t Size) {
 // Runs each test inside its own empty directory, as the program runs inside the user's.
 class TMemoryStreamTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(dir_.Path());
-  }
-  void TearDown() override { fs::current_path(previous_); }
-
   testsupport::TempDir dir_;
-  fs::path previous_;
+  testsupport::CurrentDirectory inDir_{dir_.Path()};
 };
 
 // Makes every read deliver at most half of what was asked, then nothing: a file that shrank.
