@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/SampleFolder.h"
+#include "TempDir.h"
+#include "image/EncodeSampleFile.h"
 #include "image/ImageConstants.h"
 #include "image/LoadSampleFile.h"
 #include "runtime/TMemoryStream.h"
@@ -28,8 +29,11 @@ void HoldAllocatorAtSteadyState() {
 const std::string& SamplePath() {
   static const std::string path = [] {
     HoldAllocatorAtSteadyState();
-    static const bench::SampleFolder folder;
-    return (folder.Path() / image::SampleFileName).string();
+    static const testsupport::TempDir folder;
+    return folder
+        .Write(image::SampleFileName,
+               image::EncodeSampleFile([](int, int) { return std::uint16_t{0x0800}; }))
+        .string();
   }();
   return path;
 }

@@ -17,8 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "TempDir.h"
 #include "bench/MapWatcher.h"
-#include "bench/SampleFolder.h"
+#include "image/EncodeSampleFile.h"
 #include "image/ImageConstants.h"
 
 namespace {
@@ -32,19 +33,23 @@ constexpr int PictureY = 16 + 2;
 
 constexpr std::chrono::seconds PictureTimeout{30};
 
-// The fixture's grey as the screen holds it: 0xRRGGBB.
-constexpr unsigned long FixturePixel = 0x010101ul * bench::SampleFolder::Grey;
+// The fixture: every sample 0x0800, a uniform mid-grey, and that grey as the screen holds it.
+constexpr std::uint16_t FixtureSample = 0x0800;
+constexpr std::uint8_t FixtureGrey = FixtureSample >> 4;
+constexpr unsigned long FixturePixel = 0x010101ul * FixtureGrey;  // 0xRRGGBB
 
-// bench::SampleFolder's 1.ima for imaview, and a 256 x 256 PNG of the same greys for feh.
+// A folder with the fixture as 1.ima for imaview, and as a 256 x 256 PNG for feh.
 class Fixture {
  public:
   Fixture() {
+    folder_.Write(image::SampleFileName,
+                  image::EncodeSampleFile([](int, int) { return FixtureSample; }));
     const auto pgm = folder_.Path() / "grey.pgm";
     {
       std::ofstream out(pgm, std::ios::binary);
       out << "P5\n" << image::ImageSide << ' ' << image::ImageSide << "\n255\n";
       for (int i = 0; i < image::ImageSide * image::ImageSide; ++i) {
-        out.put(static_cast<char>(bench::SampleFolder::Grey));
+        out.put(static_cast<char>(FixtureGrey));
       }
     }
     // feh is compared on a real PNG.
@@ -56,7 +61,7 @@ class Fixture {
   std::string Png() const { return (folder_.Path() / "grey.png").string(); }
 
  private:
-  bench::SampleFolder folder_;
+  testsupport::TempDir folder_;
 };
 
 template <typename T>

@@ -1,7 +1,6 @@
 #include "framework/Windows.h"
 
 #include "framework/TBitmap.h"
-#include "framework/TCanvas.h"
 #include "framework/src/DeviceContext.h"
 
 COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Colour) {

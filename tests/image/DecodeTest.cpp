@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "image/DecodeGreyImage.h"
+#include "image/EncodeSampleFile.h"
 #include "image/ImageConstants.h"
 #include "image/SampleMapping.h"
 #include "runtime/Exception.h"
@@ -85,11 +86,8 @@ TEST(DecodeGreyImage, LastSampleLandsBottomRightAndTrailingBytesAreIgnored) {
 // 65536 values in order, against the one-sample mapping.
 TEST(DecodeGreyImage, EveryRowLoopTheCpuRunsMapsEverySampleValueAlike) {
   static_assert(ImageSide * ImageSide == 65536);
-  std::vector<std::uint8_t> file(SampleBytes);
-  for (std::size_t n = 0; n < 65536; ++n) {
-    file[2 * n] = static_cast<std::uint8_t>(n >> 8);
-    file[2 * n + 1] = static_cast<std::uint8_t>(n & 0xFF);
-  }
+  const std::vector<std::uint8_t> file = image::EncodeSampleFile(
+      [](int x, int y) { return static_cast<std::uint16_t>(y * ImageSide + x); });
   const auto check = [&](const char* Variant, auto Decode) {
     SCOPED_TRACE(Variant);
     int pixels = 0;

@@ -58,8 +58,7 @@ std::vector<COLORREF> DecodedColours(const std::vector<std::uint8_t>& File) {
   return colours;
 }
 
-FormDriver::FormDriver() : previousFolder_(std::filesystem::current_path()) {
-  std::filesystem::current_path(folder_.Path());
+FormDriver::FormDriver() {
   app_ = std::make_unique<vcl::TApplicationScope>();
   vcl::Application->Initialize();
   vcl::Application->CreateForm(ui::Form1);
@@ -88,7 +87,6 @@ FormDriver::FormDriver() : previousFolder_(std::filesystem::current_path()) {
 FormDriver::~FormDriver() {
   app_.reset();
   ui::Form1 = nullptr;
-  std::filesystem::current_path(previousFolder_);
 }
 
 void FormDriver::WriteSampleFile(const std::vector<std::uint8_t>& Bytes) const {
@@ -118,6 +116,11 @@ void FormDriver::Flush() {
 }
 
 void FormDriver::PressKey(int Key) {
+  SendKey(Key);
+  Flush();
+}
+
+void FormDriver::SendKey(int Key) {
   const char* text = KeyText(Key);
   Fl::e_keysym = Key;
   Fl::e_state = 0;
@@ -125,7 +128,6 @@ void FormDriver::PressKey(int Key) {
   Fl::e_length = static_cast<int>(std::string(text).size());
   Fl::handle(FL_KEYDOWN, window_);
   Fl::handle(FL_KEYUP, window_);
-  Flush();
 }
 
 void FormDriver::ClickButton() {

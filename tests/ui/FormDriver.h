@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TControl.h"
@@ -40,6 +41,8 @@ class FormDriver {
 
   // One key press and release, FLTK key code (' ', FL_Enter, FL_Tab, FL_Left ...).
   void PressKey(int Key);
+  // The same press, handled but not yet flushed to the X server.
+  void SendKey(int Key);
   // A real mouse click (XTest) at the middle of Button1; returns once the click was handled.
   void ClickButton();
   int Clicks() const { return clicks_; }
@@ -51,7 +54,7 @@ class FormDriver {
 
  private:
   testsupport::TempDir folder_;
-  std::filesystem::path previousFolder_;
+  testsupport::CurrentDirectory inFolder_{folder_.Path()};
   std::unique_ptr<vcl::TApplicationScope> app_;
   Fl_Window* window_ = nullptr;
   int clicks_ = 0;
