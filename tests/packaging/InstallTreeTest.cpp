@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using packaging::RunCommand;
-using packaging::ShellQuote;
+using testsupport::RunCommand;
+using testsupport::ShellQuote;
 
 const fs::path Program = "usr/bin/imaview";
 const fs::path Entry = "usr/share/applications/imaview.desktop";
@@ -26,7 +26,7 @@ class InstallTreeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     root_ = std::make_unique<testsupport::TempDir>();
-    const packaging::CommandResult install =
+    const testsupport::CommandResult install =
         RunCommand("DESTDIR=" + ShellQuote(root_->Path().string()) + " " + ShellQuote(CMAKE_COMMAND) +
                    " --install " + ShellQuote(IMAVIEW_BINARY_DIR) + " --prefix /usr");
     installOutput_ = install.Output;
@@ -75,7 +75,7 @@ TEST_F(InstallTreeTest, InstallsTheProgramItsEntryAndItsIconAndNothingElse) {
 }
 
 TEST_F(InstallTreeTest, DesktopEntryIsValidAndLeavesTheFolderToTheCaller) {
-  const packaging::CommandResult check = RunCommand("desktop-file-validate " + ShellQuote(Installed(Entry).string()));
+  const testsupport::CommandResult check = RunCommand("desktop-file-validate " + ShellQuote(Installed(Entry).string()));
   EXPECT_EQ(check.ExitCode, 0) << check.Output;
   EXPECT_EQ(check.Output, "") << "warnings and hints count too";
 
@@ -97,10 +97,10 @@ TEST_F(InstallTreeTest, DesktopEntryIsValidAndLeavesTheFolderToTheCaller) {
 
 TEST_F(InstallTreeTest, IconIsThirtyTwoSquareWithATransparentBackground) {
   const std::string icon = ShellQuote(Installed(Icon).string());
-  const packaging::CommandResult size = RunCommand("identify -format '%m %w %h' " + icon);
+  const testsupport::CommandResult size = RunCommand("identify -format '%m %w %h' " + icon);
   EXPECT_EQ(size.Output, "PNG 32 32");
   // The drawing leaves its corners empty; a theme icon without alpha would show them black.
-  const packaging::CommandResult alpha =
+  const testsupport::CommandResult alpha =
       RunCommand("convert " + icon + " -format '%[fx:p{0,0}.a] %[fx:p{31,31}.a] %[fx:p{16,16}.a]' info:");
   EXPECT_EQ(alpha.Output, "0 0 1");
 }

@@ -77,8 +77,8 @@ TEST_P(ReadmeRecipeTest, MakesAFileTheViewerShowsAsThePicture) {
 
   const testsupport::TempDir dir;
   const fs::path picture = dir.Write("picture.pnm", Netpbm(fixture));
-  command.replace(input, InputName.size(), packaging::ShellQuote(picture.string()));
-  const packaging::CommandResult run = packaging::RunCommand("cd " + packaging::ShellQuote(dir.Path().string()) +
+  command.replace(input, InputName.size(), testsupport::ShellQuote(picture.string()));
+  const testsupport::CommandResult run = testsupport::RunCommand("cd " + testsupport::ShellQuote(dir.Path().string()) +
                                                              " && " + command);
   ASSERT_EQ(run.ExitCode, 0) << command << '\n' << run.Output;
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CommandRun.h"
+#include "ShellCommand.h"
 #include "TempDir.h"
 
 #include "image/DecodeGreyImage.h"
@@ -17,8 +17,8 @@ using image::ImageSide;
 using samples::DemoImage;
 
 // Runs the generator as `make run` does.
-testsupport::CommandRun RunGenerator(const std::string& Arguments) {
-  return testsupport::CommandRun(std::string("'") + MAKE_DEMO_IMAGE + "' " + Arguments);
+testsupport::CommandResult RunGenerator(const std::string& Arguments) {
+  return testsupport::RunCommand(testsupport::ShellQuote(MAKE_DEMO_IMAGE) + " " + Arguments);
 }
 
 class DemoImageTest : public ::testing::Test {
@@ -28,8 +28,8 @@ class DemoImageTest : public ::testing::Test {
 
 TEST_F(DemoImageTest, WritesAFullPictureOfPhantomAndWrappingStrip) {
   const fs::path file = dir_.Path() / image::SampleFileName;
-  const testsupport::CommandRun run = RunGenerator("'" + file.string() + "'");
-  ASSERT_EQ(run.ExitCode(), 0) << run.Output();
+  const testsupport::CommandResult run = RunGenerator("'" + file.string() + "'");
+  ASSERT_EQ(run.ExitCode, 0) << run.Output;
   ASSERT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(image::SampleBytes));
 
   const image::SampleBuffer buffer = image::LoadSampleFile(file.string());
@@ -76,11 +76,11 @@ TEST_F(DemoImageTest, WritesAFullPictureOfPhantomAndWrappingStrip) {
 
 TEST_F(DemoImageTest, ReportsAPathItCannotWrite) {
   const std::string path = (dir_.Path() / "missing" / "1.ima").string();
-  const testsupport::CommandRun run = RunGenerator("'" + path + "'");
-  EXPECT_EQ(run.ExitCode(), 1);
-  EXPECT_NE(run.Output().find(path), std::string::npos) << run.Output();
+  const testsupport::CommandResult run = RunGenerator("'" + path + "'");
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Output.find(path), std::string::npos) << run.Output;
 
-  EXPECT_EQ(RunGenerator("").ExitCode(), 2);
+  EXPECT_EQ(RunGenerator("").ExitCode, 2);
 }
 
 }  // namespace

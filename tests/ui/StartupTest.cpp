@@ -5,33 +5,33 @@
 
 #include <string>
 
-#include "CommandRun.h"
+#include "ShellCommand.h"
 
 namespace {
 
 // Runs the start-up fault program (see StartupFaultMain.cpp) in this test's X server.
-testsupport::CommandRun RunStartupFault(const std::string& Mode) {
-  return testsupport::CommandRun(std::string("'") + IMAVIEW_STARTUP_FAULT + "' " + Mode);
+testsupport::CommandResult RunStartupFault(const std::string& Mode) {
+  return testsupport::RunCommand(testsupport::ShellQuote(IMAVIEW_STARTUP_FAULT) + " " + Mode);
 }
 
 TEST(StartUp, AnExceptionEscapingStartUpIsShownWithItsMessage) {
-  const testsupport::CommandRun run = RunStartupFault("exception");
-  EXPECT_EQ(run.ExitCode(), 0);
+  const testsupport::CommandResult run = RunStartupFault("exception");
+  EXPECT_EQ(run.ExitCode, 0);
   // Its executable is named imaview.<something>, so its title is "imaview".
-  EXPECT_THAT(run.Output(),
+  EXPECT_THAT(run.Output,
               ::testing::MatchesRegex("box caption=\\[imaview\\] text=\\[.*TForm1.*\\]\n"));
 }
 
 TEST(StartUp, AnyOtherErrorEscapingStartUpShowsAnEmptyBox) {
-  const testsupport::CommandRun run = RunStartupFault("other");
-  EXPECT_EQ(run.ExitCode(), 0);
-  EXPECT_EQ(run.Output(), "box caption=[imaview] text=[]\n");
+  const testsupport::CommandResult run = RunStartupFault("other");
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Output, "box caption=[imaview] text=[]\n");
 }
 
 TEST(StartUp, AFailureWhileShowingTheErrorIsReportedOnStandardErrorAndStillEndsWith0) {
-  const testsupport::CommandRun run = RunStartupFault("box-fails");
-  EXPECT_EQ(run.ExitCode(), 0);
-  EXPECT_THAT(run.Output(), ::testing::EndsWith("imaview: the error box failed\n"));
+  const testsupport::CommandResult run = RunStartupFault("box-fails");
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_THAT(run.Output, ::testing::EndsWith("imaview: the error box failed\n"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace packaging {
+namespace testsupport {
 
 CommandResult RunCommand(const std::string& Command) {
   CommandResult result;
@@ -31,4 +31,4 @@ std::string ShellQuote(const std::string& Text) {
   return quoted + "'";
 }
 
-}  // namespace packaging
+}  // namespace testsupport

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace packaging {
+namespace testsupport {
 
 // What a shell command printed (standard output and error together) and how it ended.
 struct CommandResult {
@@ -16,4 +16,4 @@ CommandResult RunCommand(const std::string& Command);
 // Quotes Text for the shell as one word.
 std::string ShellQuote(const std::string& Text);
 
-}  // namespace packaging
+}  // namespace testsupport
