@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/src/ErrorBox.h"
+#include "framework/backend/fltk/ErrorBox.h"
 
 namespace vcl {
 

@@ -10,13 +10,13 @@
 
 #include "framework/StartupInfo.h"
 #include "framework/TForm.h"
-#include "framework/src/ApplicationText.h"
-#include "framework/src/ErrorBox.h"
+#include "framework/ApplicationText.h"
+#include "framework/backend/fltk/ErrorBox.h"
 #include "runtime/EAbort.h"
 
 namespace vcl {
 
-#include "framework/src/MainIcon.xpm"
+#include "framework/backend/fltk/MainIcon.xpm"
 
 TApplication* Application = nullptr;
 

@@ -1,6 +1,6 @@
 #include "framework/TButton.h"
 
-#include "framework/src/ButtonView.h"
+#include "framework/backend/fltk/ButtonView.h"
 
 namespace vcl {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/TCanvas.h"
 
-#include "framework/src/DeviceContext.h"
+#include "framework/backend/fltk/DeviceContext.h"
 
 namespace vcl {
 

@@ -2,7 +2,7 @@
 
 #include "framework/TForm.h"
 #include "framework/TWinControl.h"
-#include "framework/src/ControlView.h"
+#include "framework/backend/fltk/ControlView.h"
 
 namespace vcl {
 

@@ -9,7 +9,7 @@ namespace vcl {
 class TWinControl;
 class TForm;
 namespace detail {
-class ControlView;  // the toolkit side of a control (framework/src)
+class ControlView;  // the toolkit side of a control (framework/backend/)
 }
 
 // A visual element placed in a parent's client area. Left/Top are relative to that area.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/TWinControl.h"
-#include "framework/src/ScrollingView.h"
+#include "framework/backend/fltk/ScrollingView.h"
 
 namespace vcl {
 

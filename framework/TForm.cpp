@@ -12,12 +12,12 @@
 #include "framework/TApplication.h"
 #include "framework/TPublished.h"
 #include "framework/Windows.h"
-#include "framework/src/DfmParser.h"
-#include "framework/src/FontMapping.h"
-#include "framework/src/FormBinder.h"
-#include "framework/src/FormResources.h"
-#include "framework/src/FormView.h"
-#include "framework/src/ScreenMetrics.h"
+#include "framework/streaming/DfmParser.h"
+#include "framework/backend/fltk/FontMapping.h"
+#include "framework/streaming/FormBinder.h"
+#include "framework/streaming/FormResources.h"
+#include "framework/backend/fltk/FormView.h"
+#include "framework/backend/fltk/ScreenMetrics.h"
 #include "runtime/Exception.h"
 
 namespace vcl {

@@ -1,7 +1,7 @@
 #include "framework/TImage.h"
 
 #include "framework/TPicture.h"
-#include "framework/src/ImageView.h"
+#include "framework/backend/fltk/ImageView.h"
 
 namespace vcl {
 namespace {

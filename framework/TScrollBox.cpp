@@ -1,6 +1,6 @@
 #include "framework/TScrollBox.h"
 
-#include "framework/src/ScrollBoxView.h"
+#include "framework/backend/fltk/ScrollBoxView.h"
 
 namespace vcl {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "framework/TForm.h"
-#include "framework/src/ControlView.h"
+#include "framework/backend/fltk/ControlView.h"
 #include "runtime/Exception.h"
 
 namespace vcl {

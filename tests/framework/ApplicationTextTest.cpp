@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/src/ApplicationText.h"
+#include "framework/ApplicationText.h"
 
 namespace vcl {
 namespace {

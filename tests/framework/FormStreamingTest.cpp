@@ -10,8 +10,8 @@
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/TPublished.h"
-#include "framework/src/FormResources.h"
-#include "framework/src/ScreenMetrics.h"
+#include "framework/streaming/FormResources.h"
+#include "framework/backend/fltk/ScreenMetrics.h"
 #include "runtime/Exception.h"
 
 namespace {

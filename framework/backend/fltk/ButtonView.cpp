@@ -1,0 +1,16 @@
+#include "framework/backend/fltk/ButtonView.h"
+
+#include "framework/TButton.h"
+#include "framework/backend/fltk/WidgetCreation.h"
+
+namespace vcl::detail {
+
+ButtonView::ButtonView(TButton& Button) : ControlView(Button) {
+  const NoCurrentGroup detached;
+  widget_ = std::make_unique<ButtonWidget>(*this, Button);
+  widget_->hide();  // shown once it has a parent
+}
+
+ButtonView::~ButtonView() = default;
+
+}  // namespace vcl::detail
