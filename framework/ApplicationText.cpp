@@ -1,9 +1,5 @@
 #include "framework/ApplicationText.h"
 
-#include <unistd.h>
-
-#include <array>
-
 namespace vcl {
 
 std::string MessageBoxText(std::string_view Message) {
@@ -24,17 +20,6 @@ std::string TitleFromExecutable(std::string_view Path) {
     if (title[i] >= 'A' && title[i] <= 'Z') title[i] = static_cast<char>(title[i] - 'A' + 'a');
   }
   return title;
-}
-
-std::string RunningExecutablePath() {
-  std::array<char, 4096> buffer{};
-  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return {};
-  std::string path(buffer.data(), static_cast<std::size_t>(length));
-  // A binary replaced while running still has its name, with this suffix.
-  constexpr std::string_view deleted = " (deleted)";
-  if (path.ends_with(deleted)) path.resize(path.size() - deleted.size());
-  return path;
 }
 
 }  // namespace vcl

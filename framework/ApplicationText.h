@@ -13,7 +13,4 @@ std::string MessageBoxText(std::string_view Message);
 // cut at its first ".", with every character after the first lower-cased.
 std::string TitleFromExecutable(std::string_view Path);
 
-// The path of the running executable (/proc/self/exe); empty when it cannot be read.
-std::string RunningExecutablePath();
-
 }  // namespace vcl

@@ -6,12 +6,12 @@
 #include "framework/StartupInfo.h"
 #include "framework/TApplicationScope.h"
 #include "framework/WinMain.h"
-#include "framework/backend/fltk/DisplayConnection.h"
+#include "framework/backend/Platform.h"
 
 namespace vcl {
 
 int ProgramEntry() {
-  OpenDisplay();  // exits with 1 when there is none
+  backend::OpenDisplay();  // ends the process when there is none
   try {
     TApplicationScope scope;  // destroys the application and its forms after WinMain
     char commandLine[] = "";

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "TestForm.h"
+#include "framework/ScreenResolution.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/TPublished.h"
 #include "framework/streaming/FormResources.h"
-#include "framework/backend/fltk/ScreenMetrics.h"
 #include "runtime/Exception.h"
 
 namespace {

@@ -13,4 +13,8 @@ ButtonView::ButtonView(TButton& Button) : ControlView(Button) {
 
 ButtonView::~ButtonView() = default;
 
+void ButtonView::ShowPushed(bool Pushed) {
+  widget_->value(Pushed ? 1 : 0);  // redraws when it changes
+}
+
 }  // namespace vcl::detail

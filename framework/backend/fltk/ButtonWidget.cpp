@@ -5,9 +5,9 @@
 
 #include "framework/TButton.h"
 #include "framework/TForm.h"
+#include "framework/backend/GuardedCall.h"
 #include "framework/backend/fltk/ButtonView.h"
 #include "framework/backend/fltk/FontMapping.h"
-#include "framework/backend/GuardedCall.h"
 #include "framework/backend/fltk/SystemColors.h"
 
 namespace vcl::detail {
@@ -35,22 +35,20 @@ void ButtonWidget::Press() {
 
 int ButtonWidget::handle(int Event) {
   switch (Event) {
-    case FL_KEYBOARD: {
-      if (Fl::focus() != this) return 0;
-      if (Fl::event_state(FL_CTRL | FL_ALT | FL_META) != 0) return 0;
-      const int key = Fl::event_key();
-      if (key == FL_Enter || key == FL_KP_Enter || key == ' ') {
-        Press();
-        return 1;
-      }
-      return 0;
-    }
+    case FL_KEYBOARD:
+    case FL_KEYUP:
+      return 0;  // the form's window hands the keys to the framework, which decides
     case FL_SHORTCUT:
     case FL_MOUSEWHEEL:
       return 0;
     case FL_FOCUS: {
       const int taken = Fl_Button::handle(Event);
       if (taken != 0) view_.NotifyFocus();
+      return taken;
+    }
+    case FL_UNFOCUS: {
+      const int taken = Fl_Button::handle(Event);
+      view_.NotifyFocusLost();
       return taken;
     }
     default:

@@ -11,7 +11,7 @@ namespace vcl::detail {
 class ButtonView;
 
 // A push button without accelerator: the caption is drawn literally ('&' and '@' included),
-// Enter or Space presses it while it has the focus, and it answers no shortcut.
+// and it answers no shortcut. It leaves its keys to the form's window.
 class ButtonWidget : public Fl_Button {
  public:
   ButtonWidget(ButtonView& View, TButton& Button);

@@ -54,24 +54,17 @@ class ContainerWidget : public Base {
 
   void draw() override {
     const bool full = (Base::damage() & ~FL_DAMAGE_CHILD) != 0;
-    int cx = 0;
-    int cy = 0;
-    int cw = 0;
-    int ch = 0;
-    view_.ClientBox(cx, cy, cw, ch);
+    const backend::Rect client = view_.ClientBox();
     if (full) {
       DrawFrame();
-      int ix = 0;
-      int iy = 0;
-      int iw = 0;
-      int ih = 0;
-      view_.InnerBox(ix, iy, iw, ih);
-      fl_rectf(ix, iy, iw, ih, view_.Background());
+      const backend::Rect inner = view_.InnerBox();
+      fl_rectf(inner.x, inner.y, inner.w, inner.h, view_.Background());
       if (view_.Horz().IsScrollBarVisible() && view_.Vert().IsScrollBarVisible()) {
-        fl_rectf(cx + cw, cy + ch, ScrollBarThickness, ScrollBarThickness, ToFlColor(clBtnFace));
+        fl_rectf(client.x + client.w, client.y + client.h, ScrollBarThickness, ScrollBarThickness,
+                 ToFlColor(clBtnFace));
       }
     }
-    fl_push_clip(cx, cy, cw, ch);
+    fl_push_clip(client.x, client.y, client.w, client.h);
     for (int i = 0; i < Base::children(); ++i) {
       Fl_Widget& child = *Base::child(i);
       if (view_.IsBar(child)) continue;
@@ -103,14 +96,10 @@ class ContainerWidget : public Base {
            Contains(view_.VertBar(), Fl::event_x(), Fl::event_y());
   }
   bool InClientArea() const {
-    int cx = 0;
-    int cy = 0;
-    int cw = 0;
-    int ch = 0;
-    view_.ClientBox(cx, cy, cw, ch);
+    const backend::Rect client = view_.ClientBox();
     const int x = Fl::event_x();
     const int y = Fl::event_y();
-    return x >= cx && x < cx + cw && y >= cy && y < cy + ch;
+    return x >= client.x && x < client.x + client.w && y >= client.y && y < client.y + client.h;
   }
 };
 

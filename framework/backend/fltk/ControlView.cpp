@@ -1,5 +1,6 @@
 #include "framework/backend/fltk/ControlView.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
 
@@ -9,24 +10,28 @@
 
 namespace vcl::detail {
 
-void ControlView::AddChildWidget(Fl_Widget&) {}
-
-void ControlView::RemoveChildWidget(Fl_Widget& Child) {
-  if (Child.parent() != nullptr) Child.parent()->remove(Child);
+Fl_Widget& ControlView::WidgetOf(backend::ControlView& View) {
+  // Every view this backend makes is one of its own.
+  return dynamic_cast<ControlView&>(View).Widget();
 }
 
-void ControlView::ChildOrigin(int& X, int& Y) const {
-  X = 0;
-  Y = 0;
+void ControlView::AttachChild(backend::ControlView&) {}
+
+void ControlView::DetachChild(backend::ControlView& Child) {
+  Fl_Widget& widget = WidgetOf(Child);
+  if (widget.parent() != nullptr) widget.parent()->remove(widget);
+}
+
+backend::Point ControlView::ChildOrigin() const {
+  return {};
 }
 
 void ControlView::Place() {
   Fl_Widget& widget = Widget();
-  int ox = 0;
-  int oy = 0;
-  if (TWinControl* parent = control_.Parent()) parent->View().ChildOrigin(ox, oy);
-  widget.resize(ox + control_.Left(), oy + control_.Top(), std::max(0, control_.Width()),
-                std::max(0, control_.Height()));
+  backend::Point origin;
+  if (TWinControl* parent = control_.Parent()) origin = parent->View().ChildOrigin();
+  widget.resize(origin.x + control_.Left(), origin.y + control_.Top(),
+                std::max(0, control_.Width()), std::max(0, control_.Height()));
   const bool shown = control_.Visible() && control_.Parent() != nullptr;
   if (shown && !widget.visible()) {
     widget.show();
@@ -42,17 +47,31 @@ void ControlView::Invalidate() {
     return;
   }
   if (control_.Width() <= 0 || control_.Height() <= 0) return;
-  int ox = 0;
-  int oy = 0;
-  parent->View().ChildOrigin(ox, oy);
-  parent->View().Widget().damage(FL_DAMAGE_ALL, ox + control_.Left(), oy + control_.Top(),
-                                 control_.Width(), control_.Height());
+  const backend::Point origin = parent->View().ChildOrigin();
+  WidgetOf(parent->View())
+      .damage(FL_DAMAGE_ALL, origin.x + control_.Left(), origin.y + control_.Top(),
+              control_.Width(), control_.Height());
+}
+
+void ControlView::Redraw() {
+  Widget().redraw();
+}
+
+void ControlView::TakeFocus() {
+  Widget().take_focus();
+}
+
+bool ControlView::HasFocus() const {
+  const Fl_Widget* focus = Fl::focus();
+  return focus != nullptr && focus == &Widget();
 }
 
 void ControlView::NotifyFocus() {
-  auto* control = dynamic_cast<TWinControl*>(&control_);
-  TForm* form = control_.ParentForm();
-  if (control != nullptr && form != nullptr && form != control) form->ControlFocused(control);
+  if (auto* control = dynamic_cast<TWinControl*>(&control_)) control->FocusReceived();
+}
+
+void ControlView::NotifyFocusLost() {
+  if (auto* control = dynamic_cast<TWinControl*>(&control_)) control->FocusLost();
 }
 
 }  // namespace vcl::detail

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/backend/ControlView.h"
+
 class Fl_Widget;
 
 namespace vcl {
@@ -8,30 +10,32 @@ class TControl;
 
 namespace vcl::detail {
 
-// The toolkit side of a control: its FLTK widget and how it sits in its parent.
+// The FLTK side of a control: its widget and how it sits in its parent.
 // Each control class has its own view (its private implementation).
-class ControlView {
+class ControlView : public virtual backend::ControlView {
  public:
   explicit ControlView(TControl& Control) : control_(Control) {}
-  virtual ~ControlView() = default;
-  ControlView(const ControlView&) = delete;
-  ControlView& operator=(const ControlView&) = delete;
 
   TControl& Control() const { return control_; }
-  virtual Fl_Widget& Widget() = 0;
+  virtual Fl_Widget& Widget() const = 0;
 
-  // Containers take their children's widgets in and give the window coordinates of the
-  // client area's top-left corner, from which the children's Left/Top count.
-  virtual void AddChildWidget(Fl_Widget& Child);
-  virtual void RemoveChildWidget(Fl_Widget& Child);
-  virtual void ChildOrigin(int& X, int& Y) const;
+  // Containers take their children's widgets in; the others have none.
+  void AttachChild(backend::ControlView& Child) override;
+  void DetachChild(backend::ControlView& Child) override;
+  backend::Point ChildOrigin() const override;
 
-  // The control's bounds, visibility or parent changed: move the widget to match.
-  virtual void Place();
-  // Repaints the control's area, erasing it to the parent's background first.
-  virtual void Invalidate();
-  // The control's widget took the keyboard focus: tell the form.
+  void Place() override;
+  void Invalidate() override;
+  void Redraw() override;
+  void TakeFocus() override;
+  bool HasFocus() const override;
+
+  // The control's widget took or lost the keyboard focus: tell the control.
   void NotifyFocus();
+  void NotifyFocusLost();
+
+  // The widget of a view of this backend.
+  static Fl_Widget& WidgetOf(backend::ControlView& View);
 
  private:
   TControl& control_;

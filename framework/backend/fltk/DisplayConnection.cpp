@@ -1,4 +1,4 @@
-#include "framework/backend/fltk/DisplayConnection.h"
+#include "framework/backend/Platform.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace vcl {
+namespace vcl::backend {
 
 namespace {
 
@@ -41,6 +41,12 @@ void OnFatal(const char* Format, ...) {
 
 }  // namespace
 
+// Replaces FLTK's fatal-error hook and Xlib's I/O error handler, which would call exit(1)
+// behind our back:
+// - no display at all: prints "imaview: cannot open display <name>" on standard error and
+//   exits with 1, since no box can say it and a failed start must not look like success;
+// - the display lost later, or any other fatal FLTK error: a line on standard error, then
+//   exit code 0 after what cleanup is still possible (the exit handlers; X is gone).
 void OpenDisplay() {
   Fl::fatal = OnFatal;
   // FLTK's own opening also sets the locale for input and its X error handlers.
@@ -49,4 +55,4 @@ void OpenDisplay() {
   XSetIOErrorHandler(OnIOError);
 }
 
-}  // namespace vcl
+}  // namespace vcl::backend

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "framework/backend/Platform.h"
+
 namespace vcl::detail {
 
 Fl_Font ToFlFont(const TFont& Font) {
@@ -22,11 +24,15 @@ int ToFlFontSize(const TFont& Font) {
   return size > 0 ? size : 1;
 }
 
+}  // namespace vcl::detail
+
+namespace vcl::backend {
+
 int MeasureTextHeight(const TFont& Font) {
   fl_open_display();
   if (fl_display == nullptr) return 0;
-  fl_font(ToFlFont(Font), ToFlFontSize(Font));
+  fl_font(detail::ToFlFont(Font), detail::ToFlFontSize(Font));
   return fl_height();
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::backend

@@ -10,7 +10,5 @@ namespace vcl::detail {
 Fl_Font ToFlFont(const TFont& Font);
 // The font's pixel height: |Height| (Font.Height -11 -> 11 px).
 int ToFlFontSize(const TFont& Font);
-// The height of a line of text in the font (ascent + descent), in pixels; 0 without display.
-int MeasureTextHeight(const TFont& Font);
 
 }  // namespace vcl::detail

@@ -1,6 +1,8 @@
 #include "framework/backend/fltk/FormView.h"
 
 #include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/XKBlib.h>
 
 #include <algorithm>
 
@@ -13,6 +15,20 @@
 #include "framework/backend/fltk/X11WindowProperties.h"
 
 namespace vcl::detail {
+namespace {
+
+// A held key then comes as repeated presses and one release. Otherwise X sends each repeat as
+// a release and a press, which FLTK can only join when both are queued already: under load a
+// held Space would click the button again and again.
+void UseDetectableAutoRepeat() {
+  static Display* done = nullptr;
+  if (fl_display == nullptr || fl_display == done) return;
+  Bool supported = False;
+  XkbSetDetectableAutoRepeat(fl_display, True, &supported);
+  done = fl_display;
+}
+
+}  // namespace
 
 FormView::FormView(TForm& Form) : ScrollingView(Form), form_(Form) {
   const NoCurrentGroup detached;
@@ -24,11 +40,11 @@ FormView::~FormView() {
   window_.reset();
 }
 
-Fl_Widget& FormView::Widget() {
+Fl_Widget& FormView::Widget() const {
   return *window_;
 }
 
-Fl_Group& FormView::Group() {
+Fl_Group& FormView::Group() const {
   return *window_;
 }
 
@@ -40,11 +56,8 @@ TControlScrollBar& FormView::Vert() const {
   return form_.VertScrollBar();
 }
 
-void FormView::InnerBox(int& X, int& Y, int& W, int& H) const {
-  X = 0;
-  Y = 0;
-  W = window_->w();
-  H = window_->h();
+backend::Rect FormView::InnerBox() const {
+  return {0, 0, window_->w(), window_->h()};
 }
 
 Fl_Color FormView::Background() const {
@@ -72,6 +85,8 @@ void FormView::WindowChanged(int X, int Y, int W, int H, bool SizeChanged) {
 }
 
 void FormView::Show(int ShowCmd) {
+  fl_open_display();
+  UseDetectableAutoRepeat();
   Place();
   const std::string title = Application != nullptr ? Application->Title() : form_.Caption();
   window_->xclass(title.c_str());

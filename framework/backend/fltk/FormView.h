@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/backend/FormView.h"
 #include "framework/backend/fltk/FormWindow.h"
 #include "framework/backend/fltk/ScrollingView.h"
 
@@ -17,26 +18,26 @@ namespace vcl::detail {
 inline constexpr int FrameWidth = 4;      // pixels, each side
 inline constexpr int CaptionHeight = 19;  // pixels
 
-class FormView : public ScrollingView {
+class FormView : public ScrollingView, public backend::FormView {
  public:
   explicit FormView(TForm& Form);
   ~FormView() override;
 
-  Fl_Widget& Widget() override;
-  Fl_Group& Group() override;
+  Fl_Widget& Widget() const override;
+  Fl_Group& Group() const override;
   FormWindow& Window() const { return *window_; }
   TControlScrollBar& Horz() const override;
   TControlScrollBar& Vert() const override;
-  void InnerBox(int& X, int& Y, int& W, int& H) const override;
+  backend::Rect InnerBox() const override;
   Fl_Color Background() const override;
 
   void Place() override;
   void Invalidate() override;
 
-  void Show(int ShowCmd);
-  void Hide();
-  bool Shown() const;
-  void SetCaption(const std::string& Caption);
+  void Show(int ShowCmd) override;
+  void Hide() override;
+  bool Shown() const override;
+  void SetCaption(const std::string& Caption) override;
 
   // The window was moved or resized from outside (user, window manager).
   void WindowChanged(int X, int Y, int W, int H, bool SizeChanged);

@@ -3,8 +3,8 @@
 #include <FL/Fl.H>
 
 #include "framework/TForm.h"
-#include "framework/backend/fltk/FormView.h"
 #include "framework/backend/GuardedCall.h"
+#include "framework/backend/fltk/FormView.h"
 
 namespace vcl::detail {
 
@@ -20,20 +20,46 @@ void FormWindow::CloseRequested(Fl_Widget*, void* Data) {
   GuardedCall(&self->form_, [self] { self->form_.Close(); });
 }
 
-bool FormWindow::Navigate(int Key, int State) {
-  if ((State & (FL_CTRL | FL_ALT | FL_META)) != 0) return false;
-  TWinControl* active = form_.ActiveControl();
-  if (Key == FL_Tab) {
-    GuardedCall(&form_, [&] { form_.SelectNext(active, (State & FL_SHIFT) == 0, true); });
-    return true;
+namespace {
+
+TKey KeyOf(int Key) {
+  switch (Key) {
+    case FL_Tab:
+      return TKey::Tab;
+    case FL_Enter:
+    case FL_KP_Enter:
+      return TKey::Enter;
+    case ' ':
+      return TKey::Space;
+    case FL_Escape:
+      return TKey::Escape;
+    case FL_Left:
+      return TKey::Left;
+    case FL_Right:
+      return TKey::Right;
+    case FL_Up:
+      return TKey::Up;
+    case FL_Down:
+      return TKey::Down;
+    default:
+      return TKey::Other;
   }
-  // The arrows step through the form's own children, tab stops or not.
-  if (Key == FL_Left || Key == FL_Right || Key == FL_Up || Key == FL_Down) {
-    const bool forward = Key == FL_Right || Key == FL_Down;
-    GuardedCall(&form_, [&] { form_.SelectNext(active, forward, false); });
-    return true;
-  }
-  return false;
+}
+
+TShiftState ShiftOf(int State) {
+  return {(State & FL_SHIFT) != 0, (State & FL_CTRL) != 0, (State & (FL_ALT | FL_META)) != 0};
+}
+
+}  // namespace
+
+bool FormWindow::PassKey(int Event) {
+  const TKey key = KeyOf(Fl::event_key());
+  const TShiftState shift = ShiftOf(Fl::event_state());
+  bool used = true;  // a key whose handler failed was used: it must not be offered again
+  GuardedCall(&form_, [&] {
+    used = Event == FL_KEYUP ? form_.KeyUp(key, shift) : form_.KeyDown(key, shift);
+  });
+  return used;
 }
 
 int FormWindow::handle(int Event) {
@@ -41,11 +67,14 @@ int FormWindow::handle(int Event) {
     case FL_FOCUS:
       GuardedCall(&form_, [this] { form_.Activate(); });
       return 1;
+    case FL_KEYUP:
+      return PassKey(Event) ? 1 : 0;
     case FL_KEYBOARD:
     case FL_SHORTCUT: {
-      const int key = Fl::event_key();
-      if (key == FL_Escape) return 1;  // swallowed: FLTK would close the window
-      if (Navigate(key, Fl::event_state())) return 1;
+      if (Fl::event_key() == FL_Escape) return 1;  // swallowed: FLTK would close the window
+      // X sends a held key's auto-repeat as more key downs (FLTK drops the key ups between).
+      // Without a focused widget a key comes only as a shortcut.
+      if (PassKey(Event)) return 1;
       // FLTK's group navigation must not run; shortcuts still reach the children.
       if (Event == FL_KEYBOARD) return 0;
       return ContainerWidget<Fl_Window>::handle(Event);

@@ -22,7 +22,8 @@ class FormWindow : public ContainerWidget<Fl_Window> {
 
  private:
   static void CloseRequested(Fl_Widget* Widget, void* Data);
-  bool Navigate(int Key, int State);
+  // Hands a key event to the form, which decides what it does; true when it was used.
+  bool PassKey(int Event);
 
   FormView& formView_;
   TForm& form_;

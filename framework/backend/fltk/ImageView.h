@@ -15,7 +15,7 @@ class ImageView : public ControlView {
  public:
   explicit ImageView(TImage& Image);
   ~ImageView() override;
-  Fl_Widget& Widget() override { return *widget_; }
+  Fl_Widget& Widget() const override { return *widget_; }
 
  private:
   std::unique_ptr<ImageWidget> widget_;

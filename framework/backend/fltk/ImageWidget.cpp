@@ -10,6 +10,7 @@
 #include "framework/TBitmap.h"
 #include "framework/TImage.h"
 #include "framework/TPicture.h"
+#include "framework/backend/fltk/BitmapImage.h"
 
 namespace vcl::detail {
 namespace {
@@ -25,16 +26,16 @@ ImageWidget::ImageWidget(TImage& Image) : Fl_Widget(0, 0, 1, 1), image_(Image) {
 void ImageWidget::draw() {
   TPicture* picture = image_.Picture();
   if (picture->Empty()) return;
-  const TBitmap* bitmap = picture->Bitmap();
-  const std::uint32_t* pixels = bitmap->Pixels();
-  if (pixels == nullptr) return;
-  const int pw = bitmap->Width();
+  const backend::BitmapImage* image = picture->Bitmap()->Image();
+  if (image == nullptr) return;
+  const std::uint32_t* pixels = image->Pixels();
+  const int pw = image->Width();
   int cx = 0;
   int cy = 0;
   int cw = 0;
   int ch = 0;
   // Only the part inside both the control and the current clip is sent to the server.
-  fl_clip_box(x(), y(), std::min(w(), pw), std::min(h(), bitmap->Height()), cx, cy, cw, ch);
+  fl_clip_box(x(), y(), std::min(w(), pw), std::min(h(), image->Height()), cx, cy, cw, ch);
   if (cw <= 0 || ch <= 0) return;
   const std::uint32_t* first = pixels + static_cast<std::ptrdiff_t>(cy - y()) * pw + (cx - x());
   if constexpr (std::endian::native == std::endian::little) {

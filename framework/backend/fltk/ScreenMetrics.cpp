@@ -1,26 +1,21 @@
-#include "framework/backend/fltk/ScreenMetrics.h"
-
 #include <FL/Fl.H>
 #include <FL/x.H>
 
 #include <cmath>
 #include <cstdlib>
 
-namespace vcl::detail {
-namespace {
+#include "framework/backend/Platform.h"
 
-std::optional<int>& Override() {
-  static std::optional<int> dpi;
-  return dpi;
-}
+namespace vcl::backend {
+namespace {
 
 constexpr double MillimetresPerInch = 25.4;
 constexpr int DesignPixelsPerInch = 96;
 
 }  // namespace
 
+// Xft.dpi when set, else from the screen's size.
 int ScreenPixelsPerInch() {
-  if (Override()) return *Override();
   fl_open_display();
   if (fl_display == nullptr) return DesignPixelsPerInch;
   if (const char* xft = XGetDefault(fl_display, "Xft", "dpi"); xft != nullptr) {
@@ -34,8 +29,4 @@ int ScreenPixelsPerInch() {
       std::lround(DisplayHeight(fl_display, screen) * MillimetresPerInch / heightMm));
 }
 
-void OverrideScreenPixelsPerInch(std::optional<int> Dpi) {
-  Override() = Dpi;
-}
-
-}  // namespace vcl::detail
+}  // namespace vcl::backend

@@ -20,11 +20,11 @@ ScrollBoxView::~ScrollBoxView() {
   widget_.reset();
 }
 
-Fl_Widget& ScrollBoxView::Widget() {
+Fl_Widget& ScrollBoxView::Widget() const {
   return *widget_;
 }
 
-Fl_Group& ScrollBoxView::Group() {
+Fl_Group& ScrollBoxView::Group() const {
   return *widget_;
 }
 
@@ -36,11 +36,9 @@ TControlScrollBar& ScrollBoxView::Vert() const {
   return box_.VertScrollBar();
 }
 
-void ScrollBoxView::InnerBox(int& X, int& Y, int& W, int& H) const {
-  X = widget_->x() + ClientEdge;
-  Y = widget_->y() + ClientEdge;
-  W = std::max(0, widget_->w() - 2 * ClientEdge);
-  H = std::max(0, widget_->h() - 2 * ClientEdge);
+backend::Rect ScrollBoxView::InnerBox() const {
+  return {widget_->x() + ClientEdge, widget_->y() + ClientEdge,
+          std::max(0, widget_->w() - 2 * ClientEdge), std::max(0, widget_->h() - 2 * ClientEdge)};
 }
 
 Fl_Color ScrollBoxView::Background() const {

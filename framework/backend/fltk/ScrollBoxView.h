@@ -19,11 +19,11 @@ class ScrollBoxView : public ScrollingView {
   explicit ScrollBoxView(TScrollBox& Box);
   ~ScrollBoxView() override;
 
-  Fl_Widget& Widget() override;
-  Fl_Group& Group() override;
+  Fl_Widget& Widget() const override;
+  Fl_Group& Group() const override;
   TControlScrollBar& Horz() const override;
   TControlScrollBar& Vert() const override;
-  void InnerBox(int& X, int& Y, int& W, int& H) const override;
+  backend::Rect InnerBox() const override;
   Fl_Color Background() const override;
   void Place() override;
 

@@ -31,29 +31,27 @@ bool ScrollingView::IsBar(const Fl_Widget& Widget) const {
   return &Widget == horzBar_.get() || &Widget == vertBar_.get();
 }
 
-void ScrollingView::AddChildWidget(Fl_Widget& Child) {
+void ScrollingView::AttachChild(backend::ControlView& Child) {
   // Controls go below the bars so a click on a bar always reaches the bar.
-  Group().insert(Child, horzBar_.get());
+  Group().insert(WidgetOf(Child), horzBar_.get());
 }
 
-void ScrollingView::ChildOrigin(int& X, int& Y) const {
-  int w = 0;
-  int h = 0;
-  InnerBox(X, Y, w, h);
+backend::Point ScrollingView::ChildOrigin() const {
+  const backend::Rect inner = InnerBox();
+  return {inner.x, inner.y};
 }
 
-void ScrollingView::ClientBox(int& X, int& Y, int& W, int& H) const {
-  InnerBox(X, Y, W, H);
-  if (Vert().IsScrollBarVisible()) W = std::max(0, W - ScrollBarThickness);
-  if (Horz().IsScrollBarVisible()) H = std::max(0, H - ScrollBarThickness);
+backend::Rect ScrollingView::ClientBox() const {
+  backend::Rect box = InnerBox();
+  if (Vert().IsScrollBarVisible()) box.w = std::max(0, box.w - ScrollBarThickness);
+  if (Horz().IsScrollBarVisible()) box.h = std::max(0, box.h - ScrollBarThickness);
+  return box;
 }
 
 void ScrollingView::Relayout() {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  InnerBox(x, y, w, h);
+  const backend::Rect inner = InnerBox();
+  const int w = inner.w;
+  const int h = inner.h;
   // Ranges count from the unscrolled origin: the children have been moved by the positions.
   int right = 0;
   int bottom = 0;
@@ -76,11 +74,7 @@ void ScrollingView::Relayout() {
 }
 
 void ScrollingView::SyncBars() {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  InnerBox(x, y, w, h);
+  const auto [x, y, w, h] = InnerBox();
   const int s = ScrollBarThickness;
   const bool horz = Horz().IsScrollBarVisible();
   const bool vert = Vert().IsScrollBarVisible();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/TControlScrollBar.h"
+#include "framework/backend/ScrollingView.h"
 #include "framework/backend/fltk/ControlView.h"
 
 class Fl_Group;
@@ -22,7 +23,7 @@ inline constexpr int ScrollBarThickness = 16;  // pixels
 
 // The view of a control that scrolls its children with two automatic scroll bars: a form or
 // a scroll box. Children count from the inner area's top-left; scrolling moves them.
-class ScrollingView : public ControlView {
+class ScrollingView : public ControlView, public virtual backend::ScrollingView {
  public:
   explicit ScrollingView(TWinControl& Control);
   ~ScrollingView() override;
@@ -30,18 +31,20 @@ class ScrollingView : public ControlView {
   virtual TControlScrollBar& Horz() const = 0;
   virtual TControlScrollBar& Vert() const = 0;
   // The area inside the frame or edge, bars included, in window coordinates.
-  virtual void InnerBox(int& X, int& Y, int& W, int& H) const = 0;
+  virtual backend::Rect InnerBox() const = 0;
   virtual Fl_Color Background() const = 0;
-  virtual Fl_Group& Group() = 0;
+  virtual Fl_Group& Group() const = 0;
 
   // The visible client area: the inner area less the bars shown.
-  void ClientBox(int& X, int& Y, int& W, int& H) const;
+  backend::Rect ClientBox() const override;
   ScrollBarWidget& HorzBar() const { return *horzBar_; }
   ScrollBarWidget& VertBar() const { return *vertBar_; }
   bool IsBar(const Fl_Widget& Widget) const;
 
-  void AddChildWidget(Fl_Widget& Child) override;
-  void ChildOrigin(int& X, int& Y) const override;
+  void AttachChild(backend::ControlView& Child) override;
+  backend::Point ChildOrigin() const override;
+  void ChildrenChanged() override { Relayout(); }
+  void ScrollPositionChanged() override { SyncBars(); }
 
   // Recomputes the ranges from the children and shows or hides the bars.
   void Relayout();

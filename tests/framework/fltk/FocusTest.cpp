@@ -99,6 +99,38 @@ TEST_F(FocusTest, EnterAndSpacePressTheFocusedButtonAndNothingElse) {
   EXPECT_EQ(form_->clicks, 2) << "the scroll box has the focus";
 }
 
+TEST_F(FocusTest, HeldSpaceShowsTheButtonPushedAndClicksOnceWhenReleased) {
+  // Just inside Button1's top-left corner, at (216, 24): its raised or sunken edge.
+  constexpr int EdgeX = 217;
+  constexpr int EdgeY = 25;
+  const std::uint32_t raised = fwtest::PixelAt(Window(), EdgeX, EdgeY);
+  for (int i = 0; i < 5; ++i) fwtest::KeyDown(Window(), ' ');  // the key and its auto-repeat
+  fwtest::Pump();
+  EXPECT_EQ(form_->clicks, 0) << "nothing before the release";
+  EXPECT_NE(fwtest::PixelAt(Window(), EdgeX, EdgeY), raised) << "pushed in while Space is down";
+  fwtest::KeyUp(Window(), ' ');
+  fwtest::Pump();
+  EXPECT_EQ(form_->clicks, 1);
+  EXPECT_EQ(fwtest::PixelAt(Window(), EdgeX, EdgeY), raised);
+
+  // The focus leaving while Space is down lets the button out without a click.
+  fwtest::KeyDown(Window(), ' ');
+  fwtest::SendKey(Window(), FL_Right);
+  fwtest::KeyUp(Window(), ' ');
+  fwtest::SendKey(Window(), FL_Right);
+  fwtest::Pump();
+  ASSERT_TRUE(form_->Button1->Focused());
+  EXPECT_EQ(form_->clicks, 1);
+  EXPECT_FALSE(form_->Button1->SpacePushed());
+  EXPECT_EQ(fwtest::PixelAt(Window(), EdgeX, EdgeY), raised);
+
+  // Enter acts on key down.
+  fwtest::KeyDown(Window(), FL_Enter);
+  EXPECT_EQ(form_->clicks, 2);
+  fwtest::KeyUp(Window(), FL_Enter);
+  EXPECT_EQ(form_->clicks, 2);
+}
+
 TEST_F(FocusTest, AnAmpersandInTheCaptionMakesNoAccelerator) {
   form_->Button1->SetCaption("&Go");
   fwtest::SendKey(Window(), FL_Right);  // focus away from the button

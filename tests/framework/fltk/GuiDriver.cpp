@@ -26,7 +26,7 @@ void PointerAt(Fl_Window& Window, int X, int Y) {
 }  // namespace
 
 Fl_Window& WindowOf(const vcl::TForm& Form) {
-  return static_cast<vcl::detail::FormView&>(Form.View()).Window();
+  return dynamic_cast<vcl::detail::FormView&>(Form.View()).Window();
 }
 
 void Pump() {
@@ -38,6 +38,11 @@ void Pump() {
 }
 
 void SendKey(Fl_Window& Window, int Key, int State) {
+  KeyDown(Window, Key, State);
+  KeyUp(Window, Key, State);
+}
+
+void KeyDown(Fl_Window& Window, int Key, int State) {
   static char text[2];
   text[0] = Key < 0x80 ? static_cast<char>(Key) : '\0';
   if (Key == FL_Enter) text[0] = '\r';
@@ -47,6 +52,14 @@ void SendKey(Fl_Window& Window, int Key, int State) {
   Fl::e_text = text;
   Fl::e_length = text[0] != '\0' ? 1 : 0;
   Fl::handle(FL_KEYBOARD, &Window);
+  Fl::e_state = 0;
+}
+
+void KeyUp(Fl_Window& Window, int Key, int State) {
+  Fl::e_keysym = Key;
+  Fl::e_state = State;
+  Fl::e_length = 0;
+  Fl::handle(FL_KEYUP, &Window);
   Fl::e_state = 0;
 }
 

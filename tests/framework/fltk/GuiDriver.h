@@ -18,7 +18,11 @@ Fl_Window& WindowOf(const vcl::TForm& Form);
 // Lets FLTK handle what is pending, including the server's exposes, and draw.
 void Pump();
 
+// One key stroke, down then up, as X delivers it.
 void SendKey(Fl_Window& Window, int Key, int State = 0);
+// Half a stroke each: X delivers a held key's auto-repeat as more key downs before the key up.
+void KeyDown(Fl_Window& Window, int Key, int State = 0);
+void KeyUp(Fl_Window& Window, int Key, int State = 0);
 void Press(Fl_Window& Window, int X, int Y, int Button = 1);
 void Drag(Fl_Window& Window, int X, int Y);
 void Release(Fl_Window& Window, int X, int Y);

@@ -20,10 +20,10 @@ class ScrollBoxTest : public ShownTestForm {
   vcl::TControlScrollBar& Vert() const { return Box().VertScrollBar(); }
   vcl::TControlScrollBar& Horz() const { return Box().HorzScrollBar(); }
   ScrollBarWidget& VertBar() const {
-    return static_cast<vcl::detail::ScrollBoxView&>(Box().View()).VertBar();
+    return dynamic_cast<vcl::detail::ScrollBoxView&>(Box().View()).VertBar();
   }
   ScrollBarWidget& HorzBar() const {
-    return static_cast<vcl::detail::ScrollBoxView&>(Box().View()).HorzBar();
+    return dynamic_cast<vcl::detail::ScrollBoxView&>(Box().View()).HorzBar();
   }
   void ClickAt(const ScrollBarWidget::Box& B) {
     fwtest::Click(Window(), B.x + B.w / 2, B.y + B.h / 2);

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "framework/TCanvas.h"
+#include "framework/backend/fltk/BitmapImage.h"
+#include "framework/backend/fltk/DeviceContext.h"
 
 namespace vcl {
-
-namespace {
-constexpr std::uint32_t White = 0x00FFFFFFu;
-}
 
 TBitmap::TBitmap() = default;
 
@@ -30,16 +28,17 @@ void TBitmap::Resize(int Width, int Height) {
   Width = std::max(Width, 0);
   Height = std::max(Height, 0);
   if (Width == width_ && Height == height_) return;
-  std::shared_ptr<PixelStore> resized;
+  std::shared_ptr<backend::BitmapImage> resized;
   if (Width > 0 && Height > 0) {
-    resized = std::make_shared<PixelStore>(static_cast<std::size_t>(Width) * Height, White);
-    const int keepWidth = std::min(Width, width_);
-    for (int y = 0; y < std::min(Height, height_); ++y) {
-      const auto from = pixels_->begin() + static_cast<std::ptrdiff_t>(y) * width_;
-      std::copy(from, from + keepWidth, resized->begin() + static_cast<std::ptrdiff_t>(y) * Width);
+    resized = std::make_shared<backend::BitmapImage>(Width, Height);
+    if (image_) {
+      const int keepWidth = std::min(Width, width_);
+      for (int y = 0; y < std::min(Height, height_); ++y) {
+        std::copy_n(&image_->At(0, y), keepWidth, &resized->At(0, y));
+      }
     }
   }
-  pixels_ = std::move(resized);
+  image_ = std::move(resized);
   width_ = Width;
   height_ = Height;
 }
@@ -49,17 +48,16 @@ TCanvas* TBitmap::Canvas() {
   return canvas_.get();
 }
 
-const std::uint32_t* TBitmap::Pixels() const {
-  return pixels_ ? pixels_->data() : nullptr;
-}
-
 COLORREF TBitmap::Pixel(int X, int Y) const {
-  if (X < 0 || Y < 0 || X >= width_ || Y >= height_) return CLR_INVALID;
-  return (*pixels_)[static_cast<std::size_t>(Y) * width_ + X];
+  if (!image_ || !image_->Contains(X, Y)) return CLR_INVALID;
+  return image_->At(X, Y);
 }
 
-void TBitmap::Detach() {
-  pixels_ = std::make_shared<PixelStore>(*pixels_);
+bool TBitmap::SetPixel(int X, int Y, COLORREF Colour) {
+  if (!image_ || !image_->Contains(X, Y)) return false;
+  backend::MakeImageWritable(image_);
+  image_->At(X, Y) = Colour;
+  return true;
 }
 
 void TBitmap::Assign(const TBitmap* Source) {
@@ -68,13 +66,13 @@ void TBitmap::Assign(const TBitmap* Source) {
     Resize(0, 0);
     return;
   }
-  pixels_ = Source->pixels_;
+  image_ = Source->image_;
   width_ = Source->width_;
   height_ = Source->height_;
 }
 
 bool TBitmap::SharesPixelsWith(const TBitmap& Other) const {
-  return pixels_ != nullptr && pixels_ == Other.pixels_;
+  return image_ != nullptr && image_ == Other.image_;
 }
 
 }  // namespace vcl
