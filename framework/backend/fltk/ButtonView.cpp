@@ -1,7 +1,7 @@
 #include "framework/backend/fltk/ButtonView.h"
 
 #include "framework/TButton.h"
-#include "framework/backend/fltk/WidgetCreation.h"
+#include "framework/backend/fltk/NoCurrentGroup.h"
 
 namespace vcl::detail {
 

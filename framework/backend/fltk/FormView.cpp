@@ -11,7 +11,7 @@
 #include "framework/Windows.h"
 #include "framework/backend/GuardedCall.h"
 #include "framework/backend/fltk/SystemColors.h"
-#include "framework/backend/fltk/WidgetCreation.h"
+#include "framework/backend/fltk/NoCurrentGroup.h"
 #include "framework/backend/fltk/X11WindowProperties.h"
 
 namespace vcl::detail {

@@ -1,7 +1,7 @@
 #include "framework/backend/fltk/ImageView.h"
 
 #include "framework/TImage.h"
-#include "framework/backend/fltk/WidgetCreation.h"
+#include "framework/backend/fltk/NoCurrentGroup.h"
 
 namespace vcl::detail {
 

@@ -5,7 +5,7 @@
 #include "framework/TForm.h"
 #include "framework/TScrollBox.h"
 #include "framework/backend/fltk/SystemColors.h"
-#include "framework/backend/fltk/WidgetCreation.h"
+#include "framework/backend/fltk/NoCurrentGroup.h"
 
 namespace vcl::detail {
 

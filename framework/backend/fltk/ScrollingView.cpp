@@ -6,7 +6,7 @@
 
 #include "framework/TWinControl.h"
 #include "framework/backend/fltk/ScrollBarWidget.h"
-#include "framework/backend/fltk/WidgetCreation.h"
+#include "framework/backend/fltk/NoCurrentGroup.h"
 
 namespace vcl::detail {
 
