@@ -13,42 +13,62 @@
 namespace vcl::detail {
 namespace {
 
+// A stored property set through a setter of class T, its value read by Read.
+template <class T, class V, class R>
+PropertyRow Property(const char* Name, void (T::*Set)(V), R (*Read)(const DfmValue&)) {
+  return {Name, [Set, Read](TComponent& c, const DfmValue& v, const BindContext&) {
+            (static_cast<T&>(c).*Set)(Read(v));
+          }};
+}
+
 template <class T>
-T& As(TComponent& Target) {
-  return static_cast<T&>(Target);
+PropertyRow IntProperty(const char* Name, void (T::*Set)(int)) {
+  return Property(Name, Set, &IntegerValue);
+}
+
+template <class T>
+PropertyRow BoolProperty(const char* Name, void (T::*Set)(bool)) {
+  return Property(Name, Set, &BooleanValue);
+}
+
+template <class T>
+PropertyRow StringProperty(const char* Name, void (T::*Set)(const std::string&)) {
+  return Property(Name, Set, &StringValue);
+}
+
+// A property of the form's font.
+template <class V, class R>
+PropertyRow FontProperty(const char* Name, void (TFont::*Set)(V), R (*Read)(const DfmValue&)) {
+  return {Name, [Set, Read](TComponent& c, const DfmValue& v, const BindContext&) {
+            (static_cast<TForm&>(c).Font().*Set)(Read(v));
+          }};
+}
+
+// Events are bound by name to the form's published methods.
+void BindOnClick(TComponent& Target, const DfmValue& Value, const BindContext& Context) {
+  const std::string name = IdentifierValue(Value);
+  const auto& methods = Context.published.methods;
+  const auto found = std::find_if(methods.begin(), methods.end(), [&](const auto& m) {
+    return LowerCase(m.name) == LowerCase(name);
+  });
+  if (found == methods.end()) {
+    throw runtime::Exception("unknown method '" + name + "' of " + Context.published.className);
+  }
+  static_cast<TButton&>(Target).SetOnClick(found->bind(Context.form));
 }
 
 const PropertyTable& ControlProperties() {
-  static const PropertyTable table = [] {
-    PropertyTable t;
-    t.Add("Left", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TControl>(c).SetLeft(IntegerValue(v));
-    });
-    t.Add("Top", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TControl>(c).SetTop(IntegerValue(v));
-    });
-    t.Add("Width", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TControl>(c).SetWidth(IntegerValue(v));
-    });
-    t.Add("Height", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TControl>(c).SetHeight(IntegerValue(v));
-    });
-    return t;
-  }();
+  static const PropertyTable table(
+      nullptr,
+      {IntProperty("Left", &TControl::SetLeft), IntProperty("Top", &TControl::SetTop),
+       IntProperty("Width", &TControl::SetWidth), IntProperty("Height", &TControl::SetHeight)});
   return table;
 }
 
 const PropertyTable& WinControlProperties() {
-  static const PropertyTable table = [] {
-    PropertyTable t(&ControlProperties());
-    t.Add("TabOrder", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TWinControl>(c).SetTabOrder(IntegerValue(v));
-    });
-    t.Add("TabStop", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TWinControl>(c).SetTabStop(BooleanValue(v));
-    });
-    return t;
-  }();
+  static const PropertyTable table(&ControlProperties(),
+                                   {IntProperty("TabOrder", &TWinControl::SetTabOrder),
+                                    BoolProperty("TabStop", &TWinControl::SetTabStop)});
   return table;
 }
 
@@ -58,36 +78,15 @@ const PropertyTable& ScrollBoxProperties() {
 }
 
 const PropertyTable& ImageProperties() {
-  static const PropertyTable table = [] {
-    PropertyTable t(&ControlProperties());
-    t.Add("AutoSize", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TImage>(c).SetAutoSize(BooleanValue(v));
-    });
-    return t;
-  }();
+  static const PropertyTable table(&ControlProperties(),
+                                   {BoolProperty("AutoSize", &TImage::SetAutoSize)});
   return table;
 }
 
 const PropertyTable& ButtonProperties() {
-  static const PropertyTable table = [] {
-    PropertyTable t(&WinControlProperties());
-    t.Add("Caption", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TButton>(c).SetCaption(StringValue(v));
-    });
-    // Events are bound by name to the form's published methods.
-    t.Add("OnClick", [](TComponent& c, const DfmValue& v, const BindContext& context) {
-      const std::string name = IdentifierValue(v);
-      const auto& methods = context.published.methods;
-      const auto found = std::find_if(methods.begin(), methods.end(), [&](const auto& m) {
-        return LowerCase(m.name) == LowerCase(name);
-      });
-      if (found == methods.end()) {
-        throw runtime::Exception("unknown method '" + name + "' of " + context.published.className);
-      }
-      As<TButton>(c).SetOnClick(found->bind(context.form));
-    });
-    return t;
-  }();
+  static const PropertyTable table(
+      &WinControlProperties(),
+      {StringProperty("Caption", &TButton::SetCaption), {"OnClick", &BindOnClick}});
   return table;
 }
 
@@ -97,11 +96,10 @@ TComponent& Create(TComponent& Owner) {
 }
 
 const std::array<ComponentClass, 3>& Classes() {
-  static const std::array<ComponentClass, 3> classes{{
-      {"TScrollBox", &Create<TScrollBox>, ScrollBoxProperties()},
-      {"TImage", &Create<TImage>, ImageProperties()},
-      {"TButton", &Create<TButton>, ButtonProperties()},
-  }};
+  static const std::array<ComponentClass, 3> classes{
+      {{"TScrollBox", &Create<TScrollBox>, ScrollBoxProperties()},
+       {"TImage", &Create<TImage>, ImageProperties()},
+       {"TButton", &Create<TButton>, ButtonProperties()}}};
   return classes;
 }
 
@@ -116,40 +114,19 @@ const ComponentClass* FindComponentClass(const std::string& Name) {
 }
 
 const PropertyTable& FormProperties() {
-  static const PropertyTable table = [] {
-    PropertyTable t(&WinControlProperties());
-    t.Add("Caption", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).SetCaption(StringValue(v));
-    });
-    t.Add("Color", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).SetColor(ColorValue(v));
-    });
-    t.Add("Font.Charset", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).Font().SetCharset(CharsetValue(v));  // no effect on Linux
-    });
-    t.Add("Font.Color", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).Font().SetColor(ColorValue(v));
-    });
-    t.Add("Font.Height", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).Font().SetHeight(IntegerValue(v));
-    });
-    t.Add("Font.Name", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).Font().SetName(StringValue(v));
-    });
-    t.Add("Font.Style", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).Font().SetStyle(FontStyleValue(v));
-    });
-    t.Add("OldCreateOrder", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).SetOldCreateOrder(BooleanValue(v));  // no effect: handlers run in C++ order
-    });
-    t.Add("PixelsPerInch", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).SetPixelsPerInch(IntegerValue(v));
-    });
-    t.Add("TextHeight", [](TComponent& c, const DfmValue& v, const BindContext&) {
-      As<TForm>(c).SetTextHeight(IntegerValue(v));
-    });
-    return t;
-  }();
+  static const PropertyTable table(
+      &WinControlProperties(),
+      {StringProperty("Caption", &TForm::SetCaption),
+       Property("Color", &TForm::SetColor, &ColorValue),
+       FontProperty("Font.Charset", &TFont::SetCharset, &CharsetValue),  // no effect on Linux
+       FontProperty("Font.Color", &TFont::SetColor, &ColorValue),
+       FontProperty("Font.Height", &TFont::SetHeight, &IntegerValue),
+       FontProperty("Font.Name", &TFont::SetName, &StringValue),
+       FontProperty("Font.Style", &TFont::SetStyle, &FontStyleValue),
+       // No effect: handlers run in C++ order.
+       BoolProperty("OldCreateOrder", &TForm::SetOldCreateOrder),
+       IntProperty("PixelsPerInch", &TForm::SetPixelsPerInch),
+       IntProperty("TextHeight", &TForm::SetTextHeight)});
   return table;
 }
 

@@ -43,6 +43,11 @@ std::string LowerCase(const std::string& Text) {
   return lower;
 }
 
+PropertyTable::PropertyTable(const PropertyTable* Base, std::initializer_list<PropertyRow> Rows)
+    : base_(Base) {
+  for (const auto& [name, setter] : Rows) Add(name, setter);
+}
+
 PropertyTable& PropertyTable::Add(const std::string& Name, PropertySetter Setter) {
   setters_[LowerCase(Name)] = std::move(Setter);
   return *this;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "framework/TColor.h"
 #include "framework/TFont.h"
@@ -18,10 +20,14 @@ namespace vcl::detail {
 using PropertySetter =
     std::function<void(TComponent& Target, const DfmValue& Value, const BindContext& Context)>;
 
+// One stored property: its name and how a value sets it.
+using PropertyRow = std::pair<const char*, PropertySetter>;
+
 // The stored properties of one class by name (case-insensitive), falling back to its base's.
 class PropertyTable {
  public:
   explicit PropertyTable(const PropertyTable* Base = nullptr) : base_(Base) {}
+  PropertyTable(const PropertyTable* Base, std::initializer_list<PropertyRow> Rows);
   PropertyTable& Add(const std::string& Name, PropertySetter Setter);
   const PropertySetter* Find(const std::string& Name) const;
 
