@@ -17,6 +17,7 @@
 #include "TempDir.h"
 #include "framework/MessageBoxWatch.h"
 #include "framework/TBitmap.h"
+#include "framework/TKey.h"
 #include "framework/TPicture.h"
 #include "image/ImageConstants.h"
 #include "ui/Unit1.h"
@@ -66,7 +67,7 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
   for (int click = 1; click <= Clicks; ++click) {
     // Odd clicks find the file, even ones an empty folder.
     std::filesystem::current_path(click % 2 == 1 ? goodFolder : emptyFolder.Path());
-    form.PressKey(' ');
+    form.PressKey(vcl::TKey::Space);
     if (click == SettledClick) {
       residentSettled = reliability::ResidentBytes();
       heapSettled = reliability::LiveHeapBytes();
