@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "framework/ApplicationText.h"
@@ -58,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DefaultTitle,
                                          TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""}));
 
 TEST(DefaultTitle, ComesFromTheRunningExecutable) {
-  const std::string path = backend::RunningExecutablePath();
-  EXPECT_EQ(path.front(), '/');
-  EXPECT_TRUE(path.ends_with("/framework_core_test")) << path;
+  // Whatever the platform's form of a path: absolute, and the file name without the ".exe".
+  const std::filesystem::path path = backend::RunningExecutablePath();
+  EXPECT_TRUE(path.is_absolute()) << path;
+  EXPECT_EQ(path.stem(), "framework_core_test") << path;
 }
 
 }  // namespace
