@@ -18,14 +18,14 @@ void PrintTo(const TextCase& Case, std::ostream* Out) {
   *Out << testing::PrintToString(std::string(Case.message));
 }
 
-class MessageBoxTextRule : public testing::TestWithParam<TextCase> {};
+class ErrorBoxTextRule : public testing::TestWithParam<TextCase> {};
 
-TEST_P(MessageBoxTextRule, AddsAFullStopAfterCodesAboveTheFullStop) {
-  EXPECT_EQ(MessageBoxText(GetParam().message), GetParam().shown);
+TEST_P(ErrorBoxTextRule, AddsAFullStopAfterCodesAboveTheFullStop) {
+  EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, MessageBoxTextRule,
+    Table, ErrorBoxTextRule,
     testing::Values(TextCase{"Cannot open file 1.ima", "Cannot open file 1.ima."},
                     TextCase{"Done.", "Done."}, TextCase{"trailing space ", "trailing space "},
                     TextCase{"Stop!", "Stop!"}, TextCase{"(see above)", "(see above)"},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FormDriver.h"
-#include "framework/MessageBoxWatch.h"
+#include "framework/ErrorBoxWatch.h"
 #include "framework/TApplication.h"
 #include "framework/TBitmap.h"
 #include "framework/TKey.h"
@@ -65,18 +65,18 @@ std::vector<COLORREF> VisiblePart(const std::vector<COLORREF>& Picture) {
 class BoxCatcher {
  public:
   BoxCatcher()
-      : previous_(vcl::SetMessageBoxWatcher([this](const vcl::TShownMessageBox& Box) {
+      : previous_(vcl::SetErrorBoxWatcher([this](const vcl::TShownErrorBox& Box) {
           boxes.push_back(Box);
-          vcl::CloseShownMessageBox();
+          vcl::CloseShownErrorBox();
         })) {}
-  ~BoxCatcher() { vcl::SetMessageBoxWatcher(std::move(previous_)); }
+  ~BoxCatcher() { vcl::SetErrorBoxWatcher(std::move(previous_)); }
   BoxCatcher(const BoxCatcher&) = delete;
   BoxCatcher& operator=(const BoxCatcher&) = delete;
 
-  std::vector<vcl::TShownMessageBox> boxes;
+  std::vector<vcl::TShownErrorBox> boxes;
 
  private:
-  vcl::TMessageBoxWatcher previous_;
+  vcl::TErrorBoxWatcher previous_;
 };
 
 class Form1Test : public ::testing::Test {
@@ -238,7 +238,7 @@ TEST_F(Form1Test, AMissingFileIsReportedAndThePictureStays) {
   form.ClickButton();
 
   ASSERT_EQ(errors.boxes.size(), 1u);
-  const vcl::TShownMessageBox& box = errors.boxes.front();
+  const vcl::TShownErrorBox& box = errors.boxes.front();
   EXPECT_EQ(box.Text, "Cannot open file 1.ima.");
   // The caption is the application's title: "imaview" for the program, the test's own name here.
   EXPECT_EQ(box.Caption, vcl::Application->Title());
