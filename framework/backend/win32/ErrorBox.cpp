@@ -53,7 +53,7 @@ std::wstring ClassOf(HWND Window) {
 }
 
 BOOL CALLBACK DescribeChild(HWND Child, LPARAM Data) {
-  auto* box = reinterpret_cast<ShownBox*>(Data);
+  auto* box = reinterpret_cast<TShownMessageBox*>(Data);
   if (!IsWindowVisible(Child)) return TRUE;
   const std::wstring className = ClassOf(Child);
   const LONG_PTR style = GetWindowLongPtrW(Child, GWL_STYLE);
@@ -72,12 +72,20 @@ BOOL CALLBACK DescribeChild(HWND Child, LPARAM Data) {
 
 }  // namespace
 
-ShownBox ErrorBox::Describe(HWND Box) {
-  ShownBox shown;
+TShownMessageBox ErrorBox::Describe(HWND Box) {
+  TShownMessageBox shown;
   shown.Caption = Narrow(TextOf(Box));
   EnumChildWindows(Box, &DescribeChild, reinterpret_cast<LPARAM>(&shown));
+  // Modal: no other window of the thread takes input while the box is up.
+  const auto check = [](HWND Window, LPARAM Data) -> BOOL {
+    auto* box = reinterpret_cast<HWND*>(Data);
+    if (Window != box[0] && IsWindowVisible(Window) && IsWindowEnabled(Window)) box[1] = Window;
+    return TRUE;
+  };
+  HWND windows[2] = {Box, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), check, reinterpret_cast<LPARAM>(windows));
   const HWND owner = GetWindow(Box, GW_OWNER);
-  shown.Modal = owner != nullptr && !IsWindowEnabled(owner);
+  shown.Modal = windows[1] == nullptr && owner != nullptr && !IsWindowEnabled(owner);
   return shown;
 }
 

@@ -1,27 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "framework/MessageBoxWatch.h"
 #include "framework/backend/win32/Win32.h"
 
 namespace vcl::win32 {
-
-// What a message box on screen holds, read back from its controls.
-struct ShownBox {
-  std::string Caption;
-  std::string Text;
-  std::vector<std::string> Buttons;
-  bool StopIcon = false;
-  bool Modal = false;  // its owner and the thread's other windows were disabled
-};
 
 // The platform's message box with the stop icon and one OK button, owned by the application
 // window, the thread's other windows disabled while it is up.
 class ErrorBox {
  public:
-  using Watcher = std::function<void(const ShownBox&)>;
+  using Watcher = TMessageBoxWatcher;
 
   // Returns once the user has closed the box.
   static void Show(HWND Owner, const std::string& Caption, const std::string& Text);
@@ -34,7 +24,7 @@ class ErrorBox {
   static HWND ShownWindow();
 
   // Reads a box's caption, text, icon and buttons.
-  static ShownBox Describe(HWND Box);
+  static TShownMessageBox Describe(HWND Box);
 };
 
 }  // namespace vcl::win32

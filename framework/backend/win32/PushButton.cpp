@@ -44,6 +44,11 @@ LRESULT PushButton::Message(UINT Msg, WPARAM WParam, LPARAM LParam) {
       if (onFocus_) onFocus_();
       return result;
     }
+    case WM_KILLFOCUS: {
+      const LRESULT result = CallWindowProcW(systemProcedure_, handle_, Msg, WParam, LParam);
+      if (onFocusLost_) onFocusLost_();
+      return result;
+    }
     case WM_NCDESTROY: {
       // Destroyed with its parent: the object stays until its owner lets it go.
       const HWND handle = handle_;

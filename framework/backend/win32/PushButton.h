@@ -24,6 +24,7 @@ class PushButton {
 
   void SetClickHandler(Handler OnClick) { onClick_ = std::move(OnClick); }
   void SetFocusHandler(Handler OnFocus) { onFocus_ = std::move(OnFocus); }
+  void SetFocusLostHandler(Handler OnFocusLost) { onFocusLost_ = std::move(OnFocusLost); }
 
   void SetCaption(const std::wstring& Caption);
   // Called by the parent on BN_CLICKED, and by the keyboard rules for Enter.
@@ -37,6 +38,7 @@ class PushButton {
   WNDPROC systemProcedure_ = nullptr;
   Handler onClick_;
   Handler onFocus_;
+  Handler onFocusLost_;
 };
 
 }  // namespace vcl::win32
