@@ -55,12 +55,18 @@ INSTANTIATE_TEST_SUITE_P(Table, DefaultTitle,
                                          TitleCase{"/usr/bin/imaview", "imaview"},
                                          TitleCase{"/x/My.Prog.bin", "My"}, TitleCase{"ABC", "Abc"},
                                          TitleCase{"/a.b/cDE", "cde"},
-                                         TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""}));
+                                         TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""},
+                                         TitleCase{"C:\\x.y\\ImaView.exe", "Imaview"}));
 
 TEST(DefaultTitle, ComesFromTheRunningExecutable) {
   const std::string path = backend::RunningExecutablePath();
+#ifdef _WIN32
+  EXPECT_EQ(path.substr(1, 2), ":\\") << path;
+  EXPECT_TRUE(path.ends_with("\\framework_core_test.exe")) << path;
+#else
   EXPECT_EQ(path.front(), '/');
   EXPECT_TRUE(path.ends_with("/framework_core_test")) << path;
+#endif
 }
 
 }  // namespace
