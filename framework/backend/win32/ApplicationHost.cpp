@@ -10,8 +10,10 @@
 #include "framework/backend/win32/ExceptionRelay.h"
 #include "framework/backend/win32/FormWindowView.h"
 #include "framework/backend/win32/MessageLoop.h"
+#include "framework/backend/win32/ModuleResources.h"
 #include "framework/backend/win32/ModuleTitle.h"
 #include "framework/backend/win32/WideText.h"
+#include "framework/streaming/FormResources.h"
 
 namespace vcl::win32 {
 namespace {
@@ -106,6 +108,7 @@ bool ApplicationHost::AnyFormShown() {
 
 void ApplicationHost::Install() {
   SetExceptionSink(&ToApplication);
+  SetFormResourceReader(&ReadFormResource);
   MessageLoop::SetKeyFilter(&FilterKey);
 }
 
