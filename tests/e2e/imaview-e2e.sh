@@ -2,10 +2,13 @@
 # End to end: the real imaview in its own X server under a window manager.
 # Press the button, compare what is on screen with the fixture's greys, make a
 # missing file show its box, close the window and expect exit code 0.
-# usage: imaview-e2e.sh <path to imaview>
+# usage: imaview-e2e.sh <path to imaview> [runner...]
+# The runner, when given, starts the program: the Windows build's Wine wrapper, for example.
 set -euo pipefail
 
 imaview="$(realpath "$1")"
+shift
+runner=("$@")
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -60,7 +63,7 @@ perl -e '
 # A finished child still answers kill -0 until reaped, so its exit code comes back through a file.
 (
   cd "$work"
-  "$imaview" &
+  "${runner[@]}" "$imaview" &
   echo $! >"$work/imaview.pid"
   status=0
   wait $! || status=$?
@@ -115,11 +118,20 @@ picture_shown
 # --- a missing file ---------------------------------------------------------------------
 rm "$work/1.ima"
 xdotool mousemove $((wx + 216 + 37)) $((wy + 24 + 12)) click 1
-box="$(timeout 60 xdotool search --sync --onlyvisible --name '^imaview$' | head -n1)" ||
-  fail "no message box titled imaview appeared"
+# The box titled imaview; on Windows the application's own window has that title too, but
+# it has no size (Wine maps it 1 x 1).
+message_box() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^imaview$'); do
+    [[ "$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')" -gt 1 ]] && echo "$id" && return 0
+  done
+  return 1
+}
+poll message_box || fail "no message box titled imaview appeared"
+box="$(message_box)"
 echo "message box titled imaview shown"
 xdotool windowactivate --sync "$box" key Return
-box_gone() { ! xdotool search --onlyvisible --name '^imaview$'; }
+box_gone() { ! message_box; }
 poll box_gone || fail "Return did not close the message box"
 echo "Return closed the box"
 poll picture_shown || fail "the old picture did not stay"
