@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 # The Windows build: cross-compiled with mingw-w64, its tests run under Wine.
 WINDOWS_BUILD := build-windows
 
-.PHONY: all setup configure build test test-asan fuzz valgrind run bench clean windows test-windows
+.PHONY: all setup configure build test test-asan fuzz valgrind run bench clean windows test-windows run-windows
 
 all: build
 
@@ -66,6 +66,13 @@ run: build
 	mkdir -p $(BUILD)/run
 	$(BUILD)/samples/make-demo-image $(BUILD)/run/1.ima
 	cd $(BUILD)/run && ../ui/imaview
+
+# The Windows program under Wine on your display, in the build's own Wine prefix.
+run-windows: windows
+	mkdir -p $(WINDOWS_BUILD)/run
+	cd $(WINDOWS_BUILD)/run && bash ../../tests/wine/wine-run.sh ../wine \
+		../samples/make-demo-image.exe 1.ima && \
+		bash ../../tests/wine/wine-run.sh ../wine ../ui/imaview.exe
 
 bench: build
 	bash tests/run-in-xvfb.sh $(BUILD)/bench/imaview-bench --benchmark_repetitions=9 \

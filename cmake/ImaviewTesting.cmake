@@ -16,16 +16,16 @@ function(imaview_add_test name)
 endfunction()
 
 # A GoogleTest executable that runs in its own X server (Xvfb, 24 bits, 96 dpi).
-# One server per executable keeps the suite fast.
+# One server per executable keeps the suite fast. Under Wine all share the run's one server.
 function(imaview_add_gui_test name)
   add_executable(${name} ${ARGN})
   imaview_warnings(${name})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   if(WIN32)
-    add_test(NAME ${name}
-      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run-in-xvfb.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
-              $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300 LABELS "gui;wine")
+    # Under Wine: on the run's one X server, which the fixture "wine" keeps up.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300 LABELS "gui;wine"
+                         RESOURCE_LOCK ${IMAVIEW_WINE_DISPLAY_LOCK})
   else()
     add_test(NAME ${name}
       COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run-in-xvfb.sh $<TARGET_FILE:${name}>)

@@ -20,6 +20,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # only system DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# The first word is the command, the rest its arguments: the prefix lives in the build folder.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    "${CMAKE_CURRENT_LIST_DIR}/../tests/wine/wine-run.sh;${CMAKE_BINARY_DIR}/wine")
+# Wine with the build's own prefix: the first word is the command, the rest its arguments.
+set(IMAVIEW_WINE_RUN "${CMAKE_CURRENT_LIST_DIR}/../tests/wine/wine-run.sh;${CMAKE_BINARY_DIR}/wine")
+# Tests run on the test run's one X server, which the fixture "wine" starts.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${IMAVIEW_WINE_RUN};--test")

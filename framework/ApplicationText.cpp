@@ -11,7 +11,8 @@ std::string ErrorBoxText(std::string_view Message) {
 }
 
 std::string TitleFromExecutable(std::string_view Path) {
-  const std::size_t slash = Path.rfind('/');
+  // Either separator: the path may be a Windows one.
+  const std::size_t slash = Path.find_last_of("/\\");
   std::string_view name = slash == std::string_view::npos ? Path : Path.substr(slash + 1);
   name = name.substr(0, name.find('.'));
   std::string title(name);

@@ -1,11 +1,13 @@
 #include "framework/PublishedClass.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace vcl::detail {
 namespace {
-std::map<std::type_index, PublishedClass>& Registry() {
-  static std::map<std::type_index, PublishedClass> registry;
+// Hashed, not ordered: where type names are not merged (mingw), type_info::before orders a type
+// of an anonymous namespace by address but others by name, which is no ordering a map can use.
+std::unordered_map<std::type_index, PublishedClass>& Registry() {
+  static std::unordered_map<std::type_index, PublishedClass> registry;
   return registry;
 }
 }  // namespace

@@ -9,8 +9,11 @@
 namespace vcl {
 
 using TFontCharset = int;
+// <windows.h> defines these two as macros with the same values.
+#ifndef DEFAULT_CHARSET
 inline constexpr TFontCharset ANSI_CHARSET = 0;
 inline constexpr TFontCharset DEFAULT_CHARSET = 1;
+#endif
 
 // Style names: fsBold, fsItalic, fsUnderline, fsStrikeOut.
 using TFontStyles = std::set<std::string>;

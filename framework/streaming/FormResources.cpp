@@ -12,16 +12,26 @@ std::map<std::string, std::string>& Resources() {
   return resources;
 }
 
+FormResourceReader reader = nullptr;
+
 }  // namespace
+
+void SetFormResourceReader(FormResourceReader Reader) {
+  reader = Reader;
+}
 
 void RegisterFormResource(const std::string& ClassName, const std::string& Text) {
   Resources()[ClassName] = Text;
 }
 
 const std::string* FindFormResource(const std::string& ClassName) {
-  const auto& resources = Resources();
-  const auto found = resources.find(ClassName);
-  return found == resources.end() ? nullptr : &found->second;
+  auto& resources = Resources();
+  if (const auto found = resources.find(ClassName); found != resources.end()) {
+    return &found->second;
+  }
+  std::string text;
+  if (reader == nullptr || !reader(ClassName, text)) return nullptr;
+  return &(resources[ClassName] = std::move(text));
 }
 
 }  // namespace vcl

@@ -2,10 +2,13 @@
 # End to end: the real imaview in its own X server under a window manager.
 # Press the button, compare what is on screen with the fixture's greys, make a
 # missing file show its box, close the window and expect exit code 0.
-# usage: imaview-e2e.sh <path to imaview>
+# usage: imaview-e2e.sh <path to imaview> [runner...]
+# The runner, when given, starts the program: the Windows build's Wine wrapper, for example.
 set -euo pipefail
 
 imaview="$(realpath "$1")"
+shift
+runner=("$@")
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -60,7 +63,7 @@ perl -e '
 # A finished child still answers kill -0 until reaped, so its exit code comes back through a file.
 (
   cd "$work"
-  "$imaview" &
+  "${runner[@]}" "$imaview" &
   echo $! >"$work/imaview.pid"
   status=0
   wait $! || status=$?
@@ -110,13 +113,25 @@ picture_shown() {
     exit 1;' "$work/screen.ppm" "$work/expected.ppm"
 }
 poll picture_shown || fail "the picture on screen differs from the fixture"
-picture_shown
+shown="$(picture_shown)"
+echo "$shown"
+# The scroll bars' thickness is the platform's: 16 pixels here, 17 under Wine.
+bar=$((181 - $(sed -n 's/visible part \([0-9]*\) x.*/\1/p' <<<"$shown")))
 
 # --- a missing file ---------------------------------------------------------------------
 rm "$work/1.ima"
 xdotool mousemove $((wx + 216 + 37)) $((wy + 24 + 12)) click 1
-box="$(timeout 60 xdotool search --sync --onlyvisible --name '^imaview$' | head -n1)" ||
-  fail "no message box titled imaview appeared"
+# The box titled imaview; on Windows the application's own window has that title too, but
+# it has no size (Wine maps it 1 x 1).
+message_box() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^imaview$'); do
+    [[ "$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')" -gt 1 ]] && echo "$id" && return 0
+  done
+  return 1
+}
+poll message_box || fail "no message box titled imaview appeared"
+box="$(message_box)"
 echo "message box titled imaview shown"
 # Its title bar offers closing only: the window manager allows no resizing or maximising, and
 # the Motif hints (flags, functions, decorations) ask for moving and closing, and a title bar
@@ -132,7 +147,7 @@ box_close_only() {
 poll box_close_only || fail "the box offers more than closing: $(box_actions)"
 echo "the box offers closing only"
 xdotool windowactivate --sync "$box" key Return
-box_gone() { ! xdotool search --onlyvisible --name '^imaview$'; }
+box_gone() { ! message_box; }
 poll box_gone || fail "Return did not close the message box"
 echo "Return closed the box"
 poll picture_shown || fail "the old picture did not stay"
@@ -161,21 +176,33 @@ pixel_at() {
   geometry
   import -window root -crop "1x1+$((wx + $1))+$((wy + $2))" +repage -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
 }
-face_at() { [[ "$(pixel_at "$1" "$2")" == d4d0c8 ]]; }
+# The button face, from the form's own background left of the scroll box.
+face="$(pixel_at 4 4)"
+face_at() { [[ "$(pixel_at "$1" "$2")" == "$face" ]]; }
+# Some dark pixel, the arrow's glyph (black here, dark grey under Wine), in the S x S square
+# at (X, Y) of the client area.
+glyph_at() {
+  geometry
+  import -window root -crop "${3}x${3}+$((wx + $1))+$((wy + $2))" +repage -depth 8 rgb:- |
+    perl -e 'local $/; my @p = unpack("C*", <STDIN>);
+      for (my $i = 0; $i + 2 < @p; $i += 3) { exit 0 if $p[$i] < 128 && $p[$i + 1] < 128 && $p[$i + 2] < 128 }
+      exit 1'
+}
 
-# Smaller than the controls' extent (291 x 161): the form shows both of its own bars, 16 pixels
-# thick, over its right and bottom edges.
+# Smaller than the controls' extent (291 x 161): the form shows both of its own bars over its
+# right and bottom edges.
 wmctrl -i -r "$form" -e 0,-1,-1,250,150
 poll size_is 250x150 || fail "the window manager could not resize the window to 250 x 150"
 echo "resized to 250 x 150 by the window manager"
-# The scroll box's visible part (165 x 125) loses its rows below the form's client height 134.
-poll picture_at 26 18 165 116 || fail "the picture moved when the window was made smaller"
-# The black glyphs in the middle of the bars' far arrows.
-[[ "$(pixel_at 242 126)" == 000000 ]] || fail "no vertical scroll bar on the form"
-[[ "$(pixel_at 226 142)" == 000000 ]] || fail "no horizontal scroll bar on the form"
+# The scroll box's visible part loses its rows below the form's client height.
+visible=$((181 - bar))
+poll picture_at 26 18 $visible $((150 - bar - 18)) || fail "the picture moved when the window was made smaller"
+# The black glyphs of the bars' far arrows.
+glyph_at $((250 - bar)) $((150 - 2 * bar)) $bar || fail "no vertical scroll bar on the form"
+glyph_at $((250 - 2 * bar)) $((150 - bar)) $bar || fail "no horizontal scroll bar on the form"
 # The form's down arrow scrolls its controls up by 8 pixels.
-xdotool mousemove $((wx + 250 - 8)) $((wy + 150 - 16 - 8)) click 1
-poll picture_at 26 10 165 124 || fail "the form's down arrow did not scroll it by 8 pixels"
+xdotool mousemove $((wx + 250 - bar / 2)) $((wy + 150 - bar - bar / 2)) click 1
+poll picture_at 26 10 $visible $((150 - bar - 10)) || fail "the form's down arrow did not scroll it by 8 pixels"
 echo "the form shows its scroll bars and scrolls with them"
 
 wmctrl -i -r "$form" -b add,maximized_vert,maximized_horz
@@ -183,7 +210,7 @@ maximised() { geometry; [[ $wx -le 10 ]] && ! size_is 250x150 && face_at 600 400
 poll maximised || fail "the window manager could not maximise the window"
 echo "maximised by the window manager"
 # The controls are back at their stored places and no bar is left.
-poll picture_at 26 18 165 125 || fail "the picture is not at its place in the maximised window"
+poll picture_at 26 18 $visible $((141 - bar)) || fail "the picture is not at its place in the maximised window"
 geometry
 info="$(xwininfo -id "$form")"
 mw="$(sed -n 's/.*Width: *//p' <<<"$info")"

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DefaultTitle,
                                          TitleCase{"/usr/bin/imaview", "imaview"},
                                          TitleCase{"/x/My.Prog.bin", "My"}, TitleCase{"ABC", "Abc"},
                                          TitleCase{"/a.b/cDE", "cde"},
-                                         TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""}));
+                                         TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""},
+                                         TitleCase{"C:\\x.y\\ImaView.exe", "Imaview"}));
 
 TEST(DefaultTitle, ComesFromTheRunningExecutable) {
   // Whatever the platform's form of a path: absolute, and the file name without the ".exe".

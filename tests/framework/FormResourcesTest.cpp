@@ -37,5 +37,21 @@ TEST(FormResources, FindOnlyWhatWasRegistered) {
   EXPECT_EQ(*FindFormResource("TLateForm"), "object A: TLateForm\nend\n");
 }
 
+TEST(FormResources, AskTheReaderForWhatWasNotRegisteredAndKeepItsAnswer) {
+  static int calls = 0;
+  SetFormResourceReader([](const std::string& ClassName, std::string& Text) {
+    ++calls;
+    if (ClassName != "TLinkedForm") return false;
+    Text = "object B: TLinkedForm\nend\n";
+    return true;
+  });
+  EXPECT_EQ(FindFormResource("TMissingForm"), nullptr);
+  ASSERT_NE(FindFormResource("TLinkedForm"), nullptr);
+  EXPECT_EQ(*FindFormResource("TLinkedForm"), "object B: TLinkedForm\nend\n");
+  EXPECT_EQ(calls, 2) << "the answer is kept, the reader not asked again";
+  EXPECT_NE(FindFormResource("TRoundTripForm"), nullptr) << "registered ones come first";
+  SetFormResourceReader(nullptr);
+}
+
 }  // namespace
 }  // namespace vcl

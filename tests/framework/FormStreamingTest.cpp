@@ -63,7 +63,7 @@ TEST_F(FormStreamingTest, FillsTheFieldsSetsEveryStoredPropertyAndBindsTheEventB
   EXPECT_EQ(form->Width(), 347);
   EXPECT_EQ(form->Height(), 256);
   EXPECT_EQ(form->Color(), vcl::clBtnFace);
-  EXPECT_EQ(form->Font().Charset(), vcl::DEFAULT_CHARSET);
+  EXPECT_EQ(form->Font().Charset(), 1);  // DEFAULT_CHARSET, a macro where <windows.h> is in
   EXPECT_EQ(form->Font().Color(), vcl::clWindowText);
   EXPECT_EQ(form->Font().Height(), -11);
   EXPECT_EQ(form->Font().Name(), "MS Sans Serif");

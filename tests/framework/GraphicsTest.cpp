@@ -38,8 +38,10 @@ TEST(SetPixel, WritesOnePixelOfTheCanvasBitmap) {
 
   EXPECT_EQ(SetPixel(dc, 3, 2, 0x00804020), 0x00804020u);
   EXPECT_EQ(bitmap.Pixel(3, 2), 0x00804020u);
+#ifndef _WIN32
+  // What GDI's own SetPixel answers for a bad colour or outside the bitmap differs between
+  // Windows and Wine.
   EXPECT_EQ(SetPixel(dc, 0, 0, 0xFF0000FF), 0x000000FFu) << "the top byte is not a colour";
-
   for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {4, 0}, {0, 3}}) {
     EXPECT_EQ(SetPixel(dc, x, y, 0), CLR_INVALID) << x << "," << y;
   }
@@ -47,6 +49,7 @@ TEST(SetPixel, WritesOnePixelOfTheCanvasBitmap) {
   int whites = 0;
   for (int i = 0; i < 12; ++i) whites += bitmap.Pixel(i % 4, i / 4) == White;
   EXPECT_EQ(whites, 10) << "only the two valid calls wrote";
+#endif
 }
 
 TEST(TPicture, AssignSharesThePixelsUntilOneSideWrites) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/backend/FormView.h"
+#include "framework/backend/win32/FormWindow.h"
+#include "framework/backend/win32/GdiFont.h"
+#include "framework/backend/win32/ScrollingContainer.h"
+
+namespace vcl {
+class TForm;
+}
+
+namespace vcl::win32 {
+
+// A form's view: its top-level window, owned by the application window, and the GDI font
+// every control on it gets.
+class FormWindowView : public ScrollingContainer, public backend::FormView {
+ public:
+  explicit FormWindowView(TForm& Form);
+  ~FormWindowView() override;
+
+  // The view behind a form's window, or null for any other window.
+  static FormWindowView* FromWindow(HWND Window);
+
+  TForm& Form() const { return form_; }
+  FormWindow& Window() const { return *window_; }
+  // The form's font, made again when the form's font changed.
+  HFONT Font() const;
+
+  ContainerWindow& Container() const override { return *window_; }
+  TControlScrollBar& Horz() const override;
+  TControlScrollBar& Vert() const override;
+
+  void Place() override;
+  void Invalidate() override;
+  void TakeFocus() override;
+  bool HasFocus() const override;
+
+  void Show(int ShowCmd) override;
+  void Hide() override;
+  bool Shown() const override { return shown_; }
+  void SetCaption(const std::string& Caption) override;
+
+ private:
+  TForm& form_;
+  std::unique_ptr<FormWindow> window_;
+  mutable std::unique_ptr<GdiFont> font_;
+  mutable FontSpec fontSpec_;
+  bool shown_ = false;
+};
+
+}  // namespace vcl::win32

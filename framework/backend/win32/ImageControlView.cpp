@@ -1,0 +1,44 @@
+#include "framework/backend/win32/ImageControlView.h"
+
+#include <algorithm>
+
+#include "framework/TBitmap.h"
+#include "framework/TImage.h"
+#include "framework/TPicture.h"
+#include "framework/backend/win32/BitmapImage.h"
+
+namespace vcl::win32 {
+
+ImageControlView::~ImageControlView() {
+  if (container_ != nullptr) container_->RemoveWindowless(*this);
+}
+
+void ImageControlView::AttachTo(ContainerWindow* Container) {
+  if (container_ != nullptr) container_->RemoveWindowless(*this);
+  container_ = Container;
+  if (container_ != nullptr) container_->AddWindowless(*this);
+}
+
+void ImageControlView::Place() {
+  // The control asks for its old and new areas to be repainted itself.
+}
+
+void ImageControlView::Invalidate() {
+  if (container_ != nullptr && image_.Visible()) container_->InvalidateArea(Bounds());
+}
+
+RECT ImageControlView::Bounds() const {
+  return RECT{image_.Left(), image_.Top(), image_.Left() + image_.Width(),
+              image_.Top() + image_.Height()};
+}
+
+void ImageControlView::Paint(HDC Dc) const {
+  if (!image_.Visible() || image_.Picture()->Empty()) return;
+  const backend::BitmapImage* picture = image_.Picture()->Bitmap()->Image();
+  if (picture == nullptr) return;
+  const int width = std::min(image_.Width(), picture->Width());
+  const int height = std::min(image_.Height(), picture->Height());
+  BitBlt(Dc, image_.Left(), image_.Top(), width, height, picture->Dc(), 0, 0, SRCCOPY);
+}
+
+}  // namespace vcl::win32

@@ -1,0 +1,25 @@
+#include "framework/backend/win32/LaunchShowState.h"
+
+#include "framework/backend/win32/Win32.h"
+
+namespace vcl::win32 {
+
+int LaunchShowState() {
+  STARTUPINFOW info{};
+  info.cb = sizeof(info);
+  GetStartupInfoW(&info);
+  return (info.dwFlags & STARTF_USESHOWWINDOW) != 0 ? info.wShowWindow : SW_SHOWDEFAULT;
+}
+
+StartMode StartModeFor(int ShowCmd) {
+  switch (ShowCmd) {
+    case SW_SHOWMAXIMIZED:
+      return StartMode::Maximized;
+    case SW_SHOWMINNOACTIVE:
+      return StartMode::MinimizedNoActivate;
+    default:
+      return StartMode::Normal;
+  }
+}
+
+}  // namespace vcl::win32

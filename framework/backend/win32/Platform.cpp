@@ -1,0 +1,72 @@
+#include "framework/backend/Platform.h"
+
+#include "framework/TFont.h"
+#include "framework/backend/win32/ApplicationHost.h"
+#include "framework/backend/win32/ErrorBox.h"
+#include "framework/backend/win32/GdiFont.h"
+#include "framework/backend/win32/LaunchShowState.h"
+#include "framework/backend/win32/MessageLoop.h"
+#include "framework/backend/win32/ModuleTitle.h"
+#include "framework/backend/win32/WideText.h"
+
+namespace vcl::backend {
+
+void OpenDisplay() {
+  // Windows has its display from the start; what is set up here is the routing of errors
+  // and keys.
+  win32::ApplicationHost::Install();
+}
+
+void SetDefaultIcon() {
+  // Every window class of the program already carries MAINICON.
+}
+
+void WaitForEvents() {
+  if (win32::MessageLoop::HandleOne()) win32::MessageLoop::HandlePending();
+}
+
+void ProcessEvents() {
+  win32::MessageLoop::HandlePending();
+}
+
+bool AnyWindowShown() {
+  return win32::ApplicationHost::AnyFormShown() && !win32::MessageLoop::QuitReceived();
+}
+
+void ReleaseMouseCapture() {
+  if (const HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
+}
+
+void ShowErrorBox(const std::string& Caption, const std::string& Text) {
+  win32::ErrorBox::Show(win32::ApplicationHost::Window().Handle(), Caption, Text);
+}
+
+TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher) {
+  return win32::ErrorBox::SetWatcher(std::move(Watcher));
+}
+
+bool CloseShownErrorBox() {
+  return win32::ErrorBox::PressOK();
+}
+
+int ScreenPixelsPerInch() {
+  return win32::ScreenPixelsPerInch();
+}
+
+int MeasureTextHeight(const TFont& Font) {
+  const auto has = [&](const char* Style) { return Font.Style().count(Style) != 0; };
+  const win32::GdiFont font(win32::FontSpec{Font.Name(), Font.Height(), Font.Charset(),
+                                            has("fsBold"), has("fsItalic"), has("fsUnderline"),
+                                            has("fsStrikeOut")});
+  return font.TextHeight();
+}
+
+std::string RunningExecutablePath() {
+  return win32::Narrow(win32::ExecutablePath());
+}
+
+int StartupShowState() {
+  return win32::LaunchShowState();
+}
+
+}  // namespace vcl::backend

@@ -1,0 +1,35 @@
+#include "framework/backend/win32/PushButtonView.h"
+
+#include "framework/TButton.h"
+#include "framework/backend/win32/ApplicationHost.h"
+#include "framework/backend/win32/WideText.h"
+
+namespace vcl::win32 {
+
+PushButtonView::PushButtonView(TButton& Button) : WindowedChildView(Button), owner_(Button) {
+  button_ = std::make_unique<PushButton>(ApplicationHost::Parking(), RECT{}, L"");
+  button_->SetClickHandler([this] { owner_.Click(); });
+  button_->SetFocusHandler([this] { owner_.FocusReceived(); });
+  button_->SetFocusLostHandler([this] { owner_.FocusLost(); });
+}
+
+void PushButtonView::Place() {
+  const HFONT font = FormFont();
+  if (font != nullptr &&
+      reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)) != font) {
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  WindowedChildView::Place();
+}
+
+void PushButtonView::Invalidate() {
+  // The caption is the control's own text.
+  button_->SetCaption(Widen(owner_.Caption()));
+  WindowedChildView::Invalidate();
+}
+
+void PushButtonView::ShowPushed(bool Pushed) {
+  SendMessageW(Handle(), BM_SETSTATE, Pushed ? TRUE : FALSE, 0);
+}
+
+}  // namespace vcl::win32

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/backend/win32/ScrollBoxWindow.h"
+#include "framework/backend/win32/ScrollingContainer.h"
+#include "framework/backend/win32/WindowedChildView.h"
+
+namespace vcl {
+class TScrollBox;
+}
+
+namespace vcl::win32 {
+
+// A scroll box's view: its child window with the client edge and its own scroll bars.
+class ScrollBoxWindowView : public ScrollingContainer, public WindowedChildView {
+ public:
+  explicit ScrollBoxWindowView(TScrollBox& Box);
+
+  HWND Handle() const override { return window_->Handle(); }
+  ContainerWindow& Container() const override { return *window_; }
+  TControlScrollBar& Horz() const override;
+  TControlScrollBar& Vert() const override;
+
+  // A container's children come and go through the container's own rules.
+  void AttachChild(backend::ControlView& Child) override { ScrollingContainer::AttachChild(Child); }
+  void DetachChild(backend::ControlView& Child) override { ScrollingContainer::DetachChild(Child); }
+  backend::Point ChildOrigin() const override { return {}; }
+  void Redraw() override { ScrollingContainer::Redraw(); }
+
+ private:
+  TScrollBox& box_;
+  std::unique_ptr<ScrollBoxWindow> window_;
+};
+
+}  // namespace vcl::win32

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/backend/win32/ChildView.h"
+#include "framework/backend/win32/Win32.h"
+
+namespace vcl {
+class TWinControl;
+}
+
+namespace vcl::win32 {
+
+// The view of a control with a child window of its own (a button, a scroll box): the window
+// sits in the parent's client area at the control's bounds, shown while the control is.
+class WindowedChildView : public ChildView {
+ public:
+  explicit WindowedChildView(TWinControl& Control) : control_(Control) {}
+
+  virtual HWND Handle() const = 0;
+
+  void AttachTo(ContainerWindow* Container) override;
+  void Place() override;
+  void Invalidate() override;
+  void Redraw() override;
+  void TakeFocus() override;
+  bool HasFocus() const override;
+
+ protected:
+  TWinControl& Control() const { return control_; }
+  // The font of the form the control is on, for windows that draw text.
+  HFONT FormFont() const;
+
+ private:
+  TWinControl& control_;
+  bool attached_ = false;
+};
+
+}  // namespace vcl::win32
