@@ -67,5 +67,12 @@ package: build
 package-check: package
 	bash tests/packaging/deb-check.sh $(BUILD)
 
+# The Windows packages, from the cross build of `make windows`: the portable zip
+# (imaview.exe and README.txt) and the NSIS installer, both named with the project version.
+WINDOWS_BUILD ?= build-windows
+.PHONY: package-windows
+package-windows: windows
+	bash scripts/package-windows.sh $(WINDOWS_BUILD)
+
 clean:
 	rm -rf $(BUILD)
