@@ -47,6 +47,8 @@ step "the zip holds imaview.exe and README.txt, which explains $(wc -l <<<"$mess
 
 # --- a Wine prefix of the check's own --------------------------------------------------------
 work="$build/package-check"
+# A server a killed run left behind would outlive its deleted prefix.
+if [[ -d "$work/prefix" ]]; then WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; fi
 rm -rf "$work"
 mkdir -p "$work/home" "$work/portable"
 export WINEPREFIX="$work/prefix"
@@ -72,9 +74,9 @@ done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
 # One server for the prefix's making and every wine call below: a cold start costs
-# seconds each time.
+# seconds each time. It ends by itself 30 s after its last client if this script is killed.
 mkdir -p "$WINEPREFIX"
-wineserver -p
+wineserver -p30
 wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot failed"; }
 
 # Tells Windows what the shortcut says; built here with the cross compiler.
