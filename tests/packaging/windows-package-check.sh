@@ -55,6 +55,9 @@ export WINEPREFIX="$work/prefix"
 export HOME="$work/home"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEDEBUG="${WINEDEBUG:--all}"
+# Wine links Documents and the other shell folders to those that user-dirs.dirs names, found
+# through XDG_CONFIG_HOME. Unset, it is looked for in this HOME, so they all stay inside it.
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME WINEARCH
 openbox_pid=""
 cleanup() {
   wineserver -k 2>/dev/null || true
@@ -77,7 +80,8 @@ wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 # seconds each time. It ends by itself 30 s after its last client if this script is killed.
 mkdir -p "$WINEPREFIX"
 wineserver -p30
-wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot failed"; }
+# Made without a display: no dialog appears while Wine sets it up.
+env -u DISPLAY wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot failed"; }
 
 # Tells Windows what the shortcut says; built here with the cross compiler.
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Wpedantic -municode -static \
