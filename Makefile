@@ -4,8 +4,10 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The asan preset's build tree, and how long make fuzz runs.
 ASAN_BUILD := build-asan
 FUZZ_SECONDS ?= 60
+# The Windows build: cross-compiled with mingw-w64, its tests run under Wine.
+WINDOWS_BUILD := build-windows
 
-.PHONY: all setup configure build test test-asan fuzz valgrind run bench clean
+.PHONY: all setup configure build test test-asan fuzz valgrind run bench clean windows test-windows
 
 all: build
 
@@ -19,12 +21,23 @@ build: configure
 	cmake --build $(BUILD)
 
 # The suite in the normal build, the click tests under valgrind, the suite again in the asan
-# build, then the bounded fuzz run.
+# build, the bounded fuzz run, then the Windows build's suite under Wine.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 	$(MAKE) valgrind
 	$(MAKE) test-asan
 	$(MAKE) fuzz
+	$(MAKE) test-windows
+
+# The Windows build in $(WINDOWS_BUILD) (the windows preset: toolchain file and Ninja).
+windows: setup
+	cmake --preset windows
+	cmake --build --preset windows
+
+# Its suite under Wine, in a throw-away prefix inside $(WINDOWS_BUILD) that the tests make
+# themselves on the first run.
+test-windows: windows
+	ctest --preset windows
 
 # The whole suite, GUI tests included, built by clang with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer (the asan preset).
@@ -69,7 +82,6 @@ package-check: package
 
 # The Windows packages, from the cross build of `make windows`: the portable zip
 # (imaview.exe and README.txt) and the NSIS installer, both named with the project version.
-WINDOWS_BUILD ?= build-windows
 .PHONY: package-windows package-windows-check
 package-windows: windows
 	bash scripts/package-windows.sh $(WINDOWS_BUILD)
@@ -82,4 +94,4 @@ package-windows-check: package-windows
 	bash tests/packaging/windows-package-check.sh $(WINDOWS_BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD)

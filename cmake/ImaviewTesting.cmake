@@ -1,11 +1,18 @@
 include(GoogleTest)
 
-# A GoogleTest executable that needs no display: each test is its own ctest entry.
+# A GoogleTest executable that needs no display. On Linux each test is its own ctest entry; under
+# Wine the whole executable is one entry, as every process start there is costly.
 function(imaview_add_test name)
   add_executable(${name} ${ARGN})
   imaview_warnings(${name})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+  if(WIN32)
+    # A target as the command: ctest puts the emulator (Wine) in front of it.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300 LABELS wine)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+  endif()
 endfunction()
 
 # A GoogleTest executable that runs in its own X server (Xvfb, 24 bits, 96 dpi).
@@ -14,7 +21,14 @@ function(imaview_add_gui_test name)
   add_executable(${name} ${ARGN})
   imaview_warnings(${name})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-  add_test(NAME ${name}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run-in-xvfb.sh $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS gui)
+  if(WIN32)
+    add_test(NAME ${name}
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run-in-xvfb.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
+              $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300 LABELS "gui;wine")
+  else()
+    add_test(NAME ${name}
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run-in-xvfb.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS gui)
+  endif()
 endfunction()

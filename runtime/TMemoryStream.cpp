@@ -1,61 +1,32 @@
 #include "TMemoryStream.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <limits>
-#include <mutex>
 #include <new>
+#include <utility>
 
-#include "EFOpenError.h"
 #include "ERangeError.h"
 #include "EReadError.h"
 #include "EStreamError.h"
-#include "UniqueFd.h"
+#include "ReadOnlyFile.h"
 
 namespace runtime {
 namespace {
 
-TMemoryStream::ReadFunction systemRead = &::read;
-
-// A lease break is announced with SIGIO, whose default action ends the process.
-// We give the lease back right after reading, so the signal itself carries nothing we need.
-void IgnoreLeaseBreakSignal() {
-  static std::once_flag once;
-  std::call_once(once, [] { std::signal(SIGIO, SIG_IGN); });
+std::int64_t ReadFromFile(ReadOnlyFile& File, void* Buffer, std::size_t Count) {
+  return File.ReadSome(Buffer, Count);
 }
 
-// Emulates "others may read, nobody may write while we read": a read lease is refused
-// while any process holds the file open for writing, and makes writers' opens wait.
-// Returns false when a writer has the file open.
-bool TakeReadLease(int Fd) {
-  if (::fcntl(Fd, F_SETLEASE, F_RDLCK) == 0) return true;
-  // No right (another user's file) or no support (the file system): read without one.
-  return errno != EAGAIN;
-}
+TMemoryStream::ReadFunction systemRead = &ReadFromFile;
 
 }  // namespace
 
 void TMemoryStream::LoadFromFile(const std::string& FileName) {
-  IgnoreLeaseBreakSignal();
+  ReadOnlyFile file(FileName);
 
-  // O_NONBLOCK: a FIFO named like our file must not stall the open.
-  UniqueFd file(::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file) throw EFOpenError(FileName);
-
-  // The type is checked on what was opened, not on the name, so a swap cannot slip past.
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) throw EFOpenError(FileName);
-
-  if (!TakeReadLease(file.Get())) throw EFOpenError(FileName);
-
-  if (info.st_size > std::numeric_limits<std::int32_t>::max()) throw ERangeError();
-  const auto size = static_cast<std::size_t>(info.st_size);
+  if (file.Size() > std::numeric_limits<std::int32_t>::max()) throw ERangeError();
+  const auto size = static_cast<std::size_t>(file.Size());
 
   std::unique_ptr<std::byte[]> block;
   if (size > 0) {
@@ -65,14 +36,11 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
 
   std::size_t got = 0;
   while (got < size) {
-    const ssize_t n = systemRead(file.Get(), block.get() + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
+    const std::int64_t n = systemRead(file, block.get() + got, size - got);
     if (n <= 0) throw EReadError();
     got += static_cast<std::size_t>(n);
   }
-
-  // Closing gives the lease back as well: one system call instead of two.
-  file.Reset();
+  file.Close();
 
   memory_ = std::move(block);
   size_ = static_cast<std::int64_t>(size);
@@ -94,7 +62,7 @@ std::int32_t TMemoryStream::Read(void* Buffer, std::int32_t Count) noexcept {
 }
 
 TMemoryStream::ReadFunction TMemoryStream::SetReadFunction(ReadFunction Read) noexcept {
-  return std::exchange(systemRead, Read != nullptr ? Read : &::read);
+  return std::exchange(systemRead, Read != nullptr ? Read : &ReadFromFile);
 }
 
 }  // namespace runtime

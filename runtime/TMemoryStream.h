@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,12 +7,15 @@
 
 namespace runtime {
 
+class ReadOnlyFile;
+
 // A block of memory read and written like a file. LoadFromFile replaces the
 // contents with a whole file, or leaves the stream untouched when it fails.
 class TMemoryStream {
  public:
-  // The system read call; tests swap it to make a read come up short.
-  using ReadFunction = ssize_t (*)(int Fd, void* Buffer, std::size_t Count);
+  // Reads from the open file as ReadOnlyFile::ReadSome does; tests swap it to make a read come
+  // up short.
+  using ReadFunction = std::int64_t (*)(ReadOnlyFile& File, void* Buffer, std::size_t Count);
 
   TMemoryStream() = default;
   TMemoryStream(const TMemoryStream&) = delete;
@@ -31,7 +32,7 @@ class TMemoryStream {
   // Copies up to Count bytes from the current position; returns how many it copied.
   std::int32_t Read(void* Buffer, std::int32_t Count) noexcept;
 
-  // Installs Read as the system read call and returns the previous one.
+  // Installs Read (nullptr: the file's own) and returns the previous one.
   static ReadFunction SetReadFunction(ReadFunction Read) noexcept;
 
  private:

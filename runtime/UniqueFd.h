@@ -25,6 +25,7 @@ class UniqueFd {
 
   int Get() const noexcept { return fd_; }
   explicit operator bool() const noexcept { return fd_ >= 0; }
+  int Release() noexcept { return std::exchange(fd_, -1); }
   void Reset() noexcept {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
   }

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "image/ImageConstants.h"
+#include "runtime/ReadOnlyFile.h"
 #include "runtime/TMemoryStream.h"
 #include "runtime/UniqueFd.h"
 
@@ -72,10 +73,10 @@ class ShortReads {
   ShortReads& operator=(const ShortReads&) = delete;
 
  private:
-  static ssize_t HalfThenEnd(int Fd, void* Buffer, std::size_t Count) {
+  static std::int64_t HalfThenEnd(runtime::ReadOnlyFile& File, void* Buffer, std::size_t Count) {
     if (served) return 0;
     served = true;
-    return ::read(Fd, Buffer, Count / 2);
+    return File.ReadSome(Buffer, Count / 2);
   }
   static inline bool served = false;
   runtime::TMemoryStream::ReadFunction previous_;

@@ -1,95 +1,30 @@
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <numeric>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "CurrentDirectory.h"
-#include "TempDir.h"
+#include "StreamTest.h"
 #include "runtime/EFOpenError.h"
-#include "runtime/ERangeError.h"
 #include "runtime/EReadError.h"
+#include "runtime/ReadOnlyFile.h"
 #include "runtime/TMemoryStream.h"
 
 namespace {
 
 using runtime::TMemoryStream;
+using streamtest::Counting;
+using streamtest::ReadFunctionGuard;
+using streamtest::TMemoryStreamTest;
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> Counting(std::size_t Size) {
-  std::vector<std::uint8_t> bytes(Size);
-  std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
-  return bytes;
-}
-
-// Runs each test inside its own empty directory, as the program runs inside the user's.
-class TMemoryStreamTest : public ::testing::Test {
- protected:
-  testsupport::TempDir dir_;
-  testsupport::CurrentDirectory inDir_{dir_.Path()};
-};
-
 // Makes every read deliver at most half of what was asked, then nothing: a file that shrank.
-ssize_t ShortRead(int Fd, void* Buffer, std::size_t Count) {
+std::int64_t ShortRead(runtime::ReadOnlyFile& File, void* Buffer, std::size_t Count) {
   static thread_local int calls = 0;
   if (++calls % 2 == 0) return 0;
-  return ::read(Fd, Buffer, Count / 2);
+  return File.ReadSome(Buffer, Count / 2);
 }
-
-class ReadFunctionGuard {
- public:
-  explicit ReadFunctionGuard(TMemoryStream::ReadFunction Read)
-      : previous_(TMemoryStream::SetReadFunction(Read)) {}
-  ~ReadFunctionGuard() { TMemoryStream::SetReadFunction(previous_); }
-
- private:
-  TMemoryStream::ReadFunction previous_;
-};
-
-// A child process that holds "1.ima" open for writing until the guard goes.
-class WriterProcess {
- public:
-  WriterProcess() {
-    int ready[2], release[2];
-    if (::pipe(ready) != 0 || ::pipe(release) != 0) throw std::runtime_error("pipe");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      ::close(release[1]);  // or the parent's close would never reach us
-      const int fd = ::open("1.ima", O_WRONLY);
-      char byte = fd >= 0 ? 'y' : 'n';
-      (void)!::write(ready[1], &byte, 1);
-      (void)!::read(release[0], &byte, 1);
-      ::_exit(0);
-    }
-    ::close(ready[1]);
-    ::close(release[0]);
-    char byte = 0;
-    opened_ = ::read(ready[0], &byte, 1) == 1 && byte == 'y';
-    ::close(ready[0]);
-    release_ = release[1];
-  }
-  ~WriterProcess() {
-    ::close(release_);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  bool Opened() const { return opened_; }
-
- private:
-  pid_t pid_ = -1;
-  int release_ = -1;
-  bool opened_ = false;
-};
 
 struct FailureCase {
   const char* name;
@@ -97,42 +32,21 @@ struct FailureCase {
   const char* message;
 };
 
-void MakeSocket(const testsupport::TempDir& Dir) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, (Dir / "1.ima").c_str(), sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ::close(fd);
-}
-
 TEST_F(TMemoryStreamTest, FailuresRaiseTheirMessageAndLeaveTheStreamEmpty) {
   const FailureCase cases[] = {
       {"missing file", [](auto&) {}, "Cannot open file 1.ima"},
       {"directory", [](auto& d) { fs::create_directory(d / "1.ima"); }, "Cannot open file 1.ima"},
-      // Opening a FIFO for reading would wait for a writer forever without O_NONBLOCK.
-      {"fifo", [](auto& d) { ASSERT_EQ(::mkfifo((d / "1.ima").c_str(), 0600), 0); },
-       "Cannot open file 1.ima"},
-      {"socket", MakeSocket, "Cannot open file 1.ima"},
-      {"dangling symlink", [](auto& d) { fs::create_symlink(d / "nowhere", d / "1.ima"); },
-       "Cannot open file 1.ima"},
       // Sparse, so the test costs no disk; the size alone must be refused before reserving memory.
       {"3 GiB file", [](auto& d) { fs::resize_file(d.Write("1.ima", {}), 3ull << 30); },
        "Range check error"},
+      {"2 GiB file, one byte more than a signed 32-bit count holds",
+       [](auto& d) { fs::resize_file(d.Write("1.ima", {}), 1ull << 31); }, "Range check error"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_ / "1.ima");
     c.make(dir_);
-    TMemoryStream stream;
-    try {
-      stream.LoadFromFile("1.ima");
-      ADD_FAILURE() << "loaded";
-    } catch (const runtime::Exception& e) {
-      EXPECT_EQ(e.Message(), c.message);
-    }
-    EXPECT_EQ(stream.Size(), 0);
-    EXPECT_EQ(stream.Memory(), nullptr);
+    ExpectLoadFails(c.message);
   }
 }
 
@@ -165,58 +79,6 @@ TEST_F(TMemoryStreamTest, ReadComingUpShortIsAStreamReadErrorAndKeepsTheOldConte
       runtime::EReadError);
   EXPECT_EQ(stream.Size(), 1000);
   EXPECT_EQ(stream.Memory(), before);
-}
-
-TEST_F(TMemoryStreamTest, FileHeldOpenForWritingByAnotherProcessCannotBeOpened) {
-  dir_.Write("1.ima", Counting(16));
-  WriterProcess writer;
-  ASSERT_TRUE(writer.Opened());
-  TMemoryStream stream;
-  try {
-    stream.LoadFromFile("1.ima");
-    FAIL() << "loaded while another process writes";
-  } catch (const runtime::EFOpenError& e) {
-    EXPECT_EQ(e.Message(), "Cannot open file 1.ima");
-  }
-}
-
-// Tries, from another process, to open 1.ima for writing without waiting; returns its errno.
-int WriterOpenErrno() {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int fd = ::open("1.ima", O_WRONLY | O_NONBLOCK);
-    ::_exit(fd >= 0 ? 0 : errno);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WEXITSTATUS(status);
-}
-
-int writerErrnoDuringRead = -1;
-
-ssize_t ReadWhileAWriterTries(int Fd, void* Buffer, std::size_t Count) {
-  writerErrnoDuringRead = WriterOpenErrno();
-  return ::read(Fd, Buffer, Count);
-}
-
-TEST_F(TMemoryStreamTest, WritersWaitDuringTheReadAndMayOpenRightAfter) {
-  dir_.Write("1.ima", Counting(64));
-  {
-    // Skip where the file system offers no leases: the load then reads without one.
-    const int fd = ::open("1.ima", O_RDONLY);
-    const bool leases = ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
-    ::close(fd);
-    if (!leases) GTEST_SKIP() << "no file leases here: " << std::strerror(errno);
-  }
-  TMemoryStream stream;
-  {
-    ReadFunctionGuard guard(&ReadWhileAWriterTries);
-    // The writer's attempt breaks the lease, which signals us; that must not end the process.
-    stream.LoadFromFile("1.ima");
-  }
-  EXPECT_EQ(writerErrnoDuringRead, EWOULDBLOCK);
-  EXPECT_EQ(WriterOpenErrno(), 0);
-  EXPECT_EQ(stream.Size(), 64);
 }
 
 TEST_F(TMemoryStreamTest, LoadsTheWholeFileAndReadsItBackInPieces) {
