@@ -28,7 +28,8 @@ version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip_file="$build/imaview-$version-win64.zip"
 setup_file="$build/imaview-$version-win64-setup.exe"
 program="$build/ui/imaview.exe"
-for file in "$zip_file" "$setup_file" "$program"; do
+shell_link_info="$build/tests/windows/shell-link-info.exe"
+for file in "$zip_file" "$setup_file" "$program" "$shell_link_info"; do
   [[ -f "$file" ]] || fail "$file is missing; run make package-windows"
 done
 
@@ -45,22 +46,21 @@ while IFS= read -r message; do
 done <<<"$messages"
 step "the zip holds imaview.exe and README.txt, which explains $(wc -l <<<"$messages") messages"
 
-# --- a Wine prefix of the check's own --------------------------------------------------------
+# --- a Wine prefix of the check's own, set up as the Windows tests set up theirs -------------
+# tests/wine/wine-run.sh runs every Wine program with the prefix and the HOME Wine writes to in
+# <work>; --stop ends the server and everything in the prefix.
+wine_run="$here/../wine/wine-run.sh"
 work="$build/package-check"
+in_wine() { bash "$wine_run" "$work" "$@"; }
 # A server a killed run left behind would outlive its deleted prefix.
-if [[ -d "$work/prefix" ]]; then WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; fi
+if [[ -d "$work/prefix" ]]; then in_wine --stop; fi
 rm -rf "$work"
-mkdir -p "$work/home" "$work/portable"
-export WINEPREFIX="$work/prefix"
-export HOME="$work/home"
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export WINEDEBUG="${WINEDEBUG:--all}"
-# Wine links Documents and the other shell folders to those that user-dirs.dirs names, found
-# through XDG_CONFIG_HOME. Unset, it is looked for in this HOME, so they all stay inside it.
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME WINEARCH
+mkdir -p "$work/portable"
+prefix="$work/prefix"
+home="$work/home"
 openbox_pid=""
 cleanup() {
-  wineserver -k 2>/dev/null || true
+  in_wine --stop
   if [[ -n "$openbox_pid" ]]; then
     kill "$openbox_pid" 2>/dev/null || true
     wait "$openbox_pid" 2>/dev/null || true
@@ -76,18 +76,15 @@ for _ in $(seq 100); do
 done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
-# One server for the prefix's making and every wine call below: a cold start costs
-# seconds each time. It ends by itself 30 s after its last client if this script is killed.
-mkdir -p "$WINEPREFIX"
-wineserver -p30
-# Made without a display: no dialog appears while Wine sets it up.
-env -u DISPLAY wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot failed"; }
+# The prefix is made here, not by --start: that makes it without a display, and Wine's desktop
+# process then has none either, so no window of the program would ever show. The server stays
+# up for the whole check and ends by itself 30 s after its last client if the check is killed.
+mkdir -p "$prefix"
+WINEPREFIX="$prefix" wineserver -p30
+in_wine wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot failed"; }
 
-# Tells Windows what the shortcut says; built here with the cross compiler.
-x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Wpedantic -municode -static \
-  "$here/ShellLinkInfo.cpp" -o "$work/ShellLinkInfo.exe" -lole32 -luuid -lshell32
-link_info() { wine "$work/ShellLinkInfo.exe" "$@" 2>"$work/ShellLinkInfo.log"; }
-unix_path() { realpath -m "$(wine winepath -u "$1" 2>/dev/null | tr -d "\r")"; }
+link_info() { in_wine "$shell_link_info" "$@" 2>"$work/shell-link-info.log"; }
+unix_path() { realpath -m "$(in_wine winepath -u "$1" 2>/dev/null | tr -d "\r")"; }
 
 mapfile -t folders < <(link_info folders)
 ((${#folders[@]} == 3)) || fail "the Windows folders could not be read"
@@ -103,14 +100,14 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\imaview'
 # Every file in the prefix (Documents is a link into HOME, listed apart), and the temp
 # folder left out: the uninstaller's own copy runs from there.
 snapshot() {
-  find "$WINEPREFIX/drive_c" "$HOME" \( -path '*/Temp/*' \) -prune -o -print | sort
+  find "$prefix/drive_c" "$home" \( -path '*/Temp/*' \) -prune -o -print | sort
 }
 
 # The pid of the Windows process in this prefix whose program is <windows path>.
 windows_pid() {
   local pid
   for pid in $(pgrep -f 'imaview\.exe' || true); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" || continue
     [[ "$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n1)" == "$1" ]] && { echo "$pid"; return; }
   done
 }
@@ -152,13 +149,13 @@ write_sample_file() { head -c 131072 /dev/zero >"$1/1.ima"; }
 # --- the zip's program starts from its own folder --------------------------------------------
 unzip -q "$zip_file" -d "$work/portable"
 write_sample_file "$work/portable"
-portable_windows="$(wine winepath -w "$work/portable/imaview.exe" 2>/dev/null | tr -d '\r')"
-(cd "$work/portable" && shows_window "$portable_windows" "$work/portable" wine "$portable_windows")
+portable_windows="$(in_wine winepath -w "$work/portable/imaview.exe" 2>/dev/null | tr -d '\r')"
+(cd "$work/portable" && shows_window "$portable_windows" "$work/portable" in_wine "$portable_windows")
 step "the zip's imaview.exe showed its window, started in its own folder"
 
 # --- silent install ----------------------------------------------------------------------------
 before="$(snapshot)"
-wine "$setup_file" /S || fail "the installer /S ended with exit code $?"
+in_wine "$setup_file" /S || fail "the installer /S ended with exit code $?"
 cmp -s "$instdir_unix/imaview.exe" "$program" || fail "$instdir\\imaview.exe is not the program built"
 added="$(comm -13 <(echo "$before") <(snapshot))"
 expected="$(printf '%s\n' "$instdir_unix" "$instdir_unix/imaview.exe" "$instdir_unix/uninstall.exe" "$shortcut_unix" | sort)"
@@ -170,12 +167,12 @@ $expected"
 step "the installer put imaview.exe and uninstall.exe in $instdir and the shortcut, nothing else"
 
 mapfile -t link < <(link_info "$shortcut")
-((${#link[@]} == 2)) || fail "$shortcut cannot be read: $(cat "$work/ShellLinkInfo.log")"
+((${#link[@]} == 2)) || fail "$shortcut cannot be read: $(cat "$work/shell-link-info.log")"
 [[ "${link[0]:-}" == "$instdir\\imaview.exe" ]] || fail "the shortcut points at '${link[0]:-}', not $instdir\\imaview.exe"
 [[ "${link[1]:-}" == "$documents" ]] || fail "the shortcut starts in '${link[1]:-}', not $documents"
 step "the shortcut points at $instdir\\imaview.exe and starts in $documents"
 
-entry="$(wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r')" || fail "no uninstall entry $uninstall_key"
+entry="$(in_wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r')" || fail "no uninstall entry $uninstall_key"
 value() { awk -v name="$1" '$1 == name { sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print }' <<<"$entry"; }
 expect_value() {
   [[ "$(value "$1")" == "$2" ]] || fail "the uninstall entry's $1 is '$(value "$1")', not '$2'"
@@ -190,7 +187,7 @@ step "the uninstall entry names imaview $version, its icon and its uninstaller"
 
 # --- the installed program, started through the shortcut, runs in Documents -------------------
 write_sample_file "$documents_unix"
-shows_window "$instdir\\imaview.exe" "$documents_unix" wine start "$shortcut"
+shows_window "$instdir\\imaview.exe" "$documents_unix" in_wine start "$shortcut"
 step "the shortcut started $instdir\\imaview.exe in $documents and it showed its window"
 
 # --- silent uninstall ---------------------------------------------------------------------------
@@ -200,22 +197,22 @@ step "the shortcut started $instdir\\imaview.exe in $documents and it showed its
 # in it, so the folder goes in as words.
 cp "$instdir_unix/uninstall.exe" "$work/uninstall-copy.exe"
 read -ra instdir_words <<<"_?=$instdir"
-wine "$work/uninstall-copy.exe" /S "${instdir_words[@]}" || fail "the uninstaller /S ended with exit code $?"
+in_wine "$work/uninstall-copy.exe" /S "${instdir_words[@]}" || fail "the uninstaller /S ended with exit code $?"
 # The 1.ima put in Documents is the user's, and stays.
 expected="$(printf '%s\n' "$before" "$documents_unix/1.ima" | sort)"
 [[ "$(snapshot)" == "$expected" ]] ||
   fail "after the uninstall the prefix differs from before the install:
 $(diff <(echo "$expected") <(snapshot))"
-if wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
+if in_wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
 step "the uninstaller removed the program, its folder, the shortcut and the uninstall entry"
 
 # --- the entry's quiet uninstall as Windows runs it, with a file of the user's -----------------
-wine "$setup_file" /S || fail "the second install ended with exit code $?"
+in_wine "$setup_file" /S || fail "the second install ended with exit code $?"
 echo "mine" >"$instdir_unix/notes.txt"
-wine "$instdir_unix/uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller /S ended with exit code $?"
+in_wine "$instdir_unix/uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller /S ended with exit code $?"
 # Its copy goes on alone; the entry goes last.
 deadline=$((SECONDS + 30))
-while wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; do
+while in_wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; do
   ((SECONDS < deadline)) || fail "the quiet uninstall did not finish in 30 s"
   sleep 0.2
 done

@@ -1,7 +1,7 @@
 // Prints what Windows itself reads from a shortcut, for the Windows package check:
-//   ShellLinkInfo.exe <file.lnk>   its target and its working folder, one a line
-//   ShellLinkInfo.exe folders      the user's Documents, Start-menu programs and the
-//                                  Program Files folders, one a line
+//   shell-link-info <file.lnk>   its target and its working folder, one a line
+//   shell-link-info folders      the user's Documents, Start-menu programs and the
+//                                Program Files folders, one a line
 // Paths are written in UTF-8. Exit code 1 when the shortcut cannot be read.
 #include <objbase.h>
 #include <shlobj.h>
@@ -66,7 +66,7 @@ bool PrintShortcut(const wchar_t* File) {
 
 int wmain(int Count, wchar_t** Args) {
   if (Count != 2) {
-    std::fprintf(stderr, "usage: ShellLinkInfo <file.lnk> | folders\n");
+    std::fprintf(stderr, "usage: shell-link-info <file.lnk> | folders\n");
     return 2;
   }
   // Unix line ends: the check reads the lines in bash.
