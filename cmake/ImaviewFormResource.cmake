@@ -18,7 +18,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
 "// Generated from ${IMAVIEW_DFM} by imaview_add_form_resource; do not edit.
 #include <string>
 
-#include \"framework/src/FormResources.h\"
+#include \"framework/streaming/FormResources.h\"
 
 namespace {
 
@@ -58,7 +58,7 @@ function(imaview_add_form_resource target dfm className)
     # link its object straight into every consumer instead.
     set(objects "${target}_${className}_dfm")
     add_library(${objects} OBJECT "${output}")
-    target_link_libraries(${objects} PRIVATE framework)
+    target_link_libraries(${objects} PRIVATE framework_streaming)
     imaview_warnings(${objects})
     target_link_libraries(${target} INTERFACE ${objects} $<TARGET_OBJECTS:${objects}>)
   else()

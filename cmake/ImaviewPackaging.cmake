@@ -13,7 +13,7 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/imaview.desktop
 # same bytes.
 find_program(IMAVIEW_CONVERT NAMES convert REQUIRED
              DOC "ImageMagick's convert, turns the MAINICON XPM into the theme icon")
-set(IMAVIEW_ICON_XPM ${PROJECT_SOURCE_DIR}/framework/src/MainIcon.xpm)
+set(IMAVIEW_ICON_XPM ${PROJECT_SOURCE_DIR}/framework/backend/fltk/MainIcon.xpm)
 set(IMAVIEW_ICON_PNG ${PROJECT_BINARY_DIR}/icons/imaview.png)
 add_custom_command(
   OUTPUT ${IMAVIEW_ICON_PNG}

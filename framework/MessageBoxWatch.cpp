@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "framework/src/ErrorBox.h"
+#include "framework/backend/Platform.h"
 
 namespace vcl {
 
 TMessageBoxWatcher SetMessageBoxWatcher(TMessageBoxWatcher Watcher) {
-  return ErrorBox::SetWatcher(std::move(Watcher));
+  return backend::SetErrorBoxWatcher(std::move(Watcher));
 }
 
 bool CloseShownMessageBox() {
-  return ErrorBox::PressOK();
+  return backend::CloseShownErrorBox();
 }
 
 }  // namespace vcl

@@ -1,15 +1,17 @@
 #include "framework/StartupInfo.h"
 
-#include "framework/Windows.h"
+#include <optional>
+
+#include "framework/backend/Platform.h"
 
 namespace vcl {
 
 namespace {
-int showState = SW_SHOWDEFAULT;
+std::optional<int> showState;  // set by tests
 }
 
 int StartupShowState() {
-  return showState;
+  return showState ? *showState : backend::StartupShowState();
 }
 
 void SetStartupShowState(int ShowCmd) {

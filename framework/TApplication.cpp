@@ -1,27 +1,19 @@
 #include "framework/TApplication.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Pixmap.H>
-#include <FL/Fl_RGB_Image.H>
-#include <FL/Fl_Window.H>
-#include <FL/x.H>
-
 #include <cstdio>
 
+#include "framework/ApplicationText.h"
 #include "framework/StartupInfo.h"
 #include "framework/TForm.h"
-#include "framework/src/ApplicationText.h"
-#include "framework/src/ErrorBox.h"
+#include "framework/backend/Platform.h"
 #include "runtime/EAbort.h"
 
 namespace vcl {
 
-#include "framework/src/MainIcon.xpm"
-
 TApplication* Application = nullptr;
 
 TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), title_(TitleFromExecutable(RunningExecutablePath())) {}
+    : TComponent(AOwner), title_(TitleFromExecutable(backend::RunningExecutablePath())) {}
 
 TApplication::~TApplication() {
   // The forms go while the application is still whole: closing code may ask for it.
@@ -30,9 +22,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  const Fl_Pixmap pixmap(MainIcon_xpm);
-  const Fl_RGB_Image icon(&pixmap);
-  Fl_Window::default_icon(&icon);  // copies the pixels
+  backend::SetDefaultIcon();
 }
 
 void TApplication::FormCreated(TComponent* Instance) {
@@ -43,9 +33,9 @@ void TApplication::Run() {
   if (mainForm_ == nullptr) return;
   mainForm_->ShowWithState(StartupShowState());
   while (!terminated_) {
-    // FLTK's wait returns at once when no window is left; then nothing can end the loop.
-    if (Fl::first_window() == nullptr) break;
-    Fl::wait();
+    // With no window left nothing can end the loop.
+    if (!backend::AnyWindowShown()) break;
+    backend::WaitForEvents();
   }
 }
 
@@ -54,28 +44,18 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ProcessMessages() {
-  Fl::check();
+  backend::ProcessEvents();
 }
 
 void TApplication::ShowException(const runtime::Exception* E) {
-  ErrorBox::Show(title_, MessageBoxText(E != nullptr ? E->Message() : std::string()));
+  backend::ShowErrorBox(title_, MessageBoxText(E != nullptr ? E->Message() : std::string()));
 }
-
-namespace {
-
-// An error must not leave the mouse held by a window or widget that is now in a bad state.
-void ReleaseMouseCapture() {
-  if (Fl::grab() != nullptr) Fl::grab(nullptr);
-  if (Fl::pushed() != nullptr) Fl::pushed(nullptr);
-  if (fl_display != nullptr) XUngrabPointer(fl_display, CurrentTime);
-}
-
-}  // namespace
 
 void TApplication::HandleException(TObject*) {
   if (!std::current_exception()) return;
-  ReleaseMouseCapture();
-  // Runs inside FLTK callbacks: nothing may leave here.
+  // An error must not leave the mouse held by a window or widget that is now in a bad state.
+  backend::ReleaseMouseCapture();
+  // Runs inside the toolkit's callbacks: nothing may leave here.
   try {
     try {
       throw;

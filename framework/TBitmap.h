@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "framework/TObject.h"
 #include "framework/Windows.h"
@@ -10,9 +8,13 @@
 namespace vcl {
 
 class TCanvas;
+namespace backend {
+class BitmapImage;  // the backend's pixels (framework/backend/<toolkit>/)
+}
 
-// A picture in memory, 32 bits per pixel in COLORREF layout (red lowest), row-major.
-// Pixels are shared between bitmaps by Assign and copied on the first write.
+// A picture in memory in the display's colour format, white where nothing was drawn. Assign
+// shares the image between bitmaps; a bitmap about to be drawn on gets a copy of its own.
+// Each backend writes this class's source (and TCanvas's) for its own image.
 class TBitmap : public TObject {
  public:
   TBitmap();
@@ -29,32 +31,27 @@ class TBitmap : public TObject {
 
   TCanvas* Canvas();
 
-  // Row-major, Width() * Height() values; null when the bitmap is empty.
-  const std::uint32_t* Pixels() const;
+  // The colour at (X, Y) in COLORREF layout; CLR_INVALID outside the bitmap.
   COLORREF Pixel(int X, int Y) const;
-  // Writes one pixel, copying shared pixels first. Returns false outside the bitmap.
-  // Inline: it runs once per pixel of every picture.
-  bool SetPixel(int X, int Y, COLORREF Colour) {
-    if (X < 0 || Y < 0 || X >= width_ || Y >= height_) return false;
-    if (pixels_.use_count() > 1) Detach();
-    (*pixels_)[static_cast<std::size_t>(Y) * width_ + X] = Colour;
-    return true;
-  }
+  // Writes one pixel. Returns false outside the bitmap.
+  bool SetPixel(int X, int Y, COLORREF Colour);
 
-  // Shares Source's pixels; nothing is copied until one side writes.
+  // Shares Source's image; nothing is copied until one side draws.
   void Assign(const TBitmap* Source);
-  // True when this bitmap and Other use the same pixel storage.
+  // True when this bitmap and Other use the same image.
   bool SharesPixelsWith(const TBitmap& Other) const;
 
+  // Framework internals: the image, null while the bitmap is empty.
+  const backend::BitmapImage* Image() const { return image_.get(); }
+
  private:
-  using PixelStore = std::vector<std::uint32_t>;
+  friend class TCanvas;  // its device context draws on the image
 
   void Resize(int Width, int Height);
-  void Detach();  // gives this bitmap its own copy of shared pixels
 
   int width_ = 0;
   int height_ = 0;
-  std::shared_ptr<PixelStore> pixels_;
+  std::shared_ptr<backend::BitmapImage> image_;
   std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -1,6 +1,6 @@
 #include "framework/TButton.h"
 
-#include "framework/src/ButtonView.h"
+#include "framework/backend/ViewFactory.h"
 
 namespace vcl {
 namespace {
@@ -12,7 +12,11 @@ constexpr int DefaultHeight = 25;
 }  // namespace
 
 TButton::TButton(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<detail::ButtonView>(*this)) {
+    : TButton(AOwner, backend::CreateButtonView(*this).release()) {}
+
+// The base owns the view; the button keeps it typed.
+TButton::TButton(TComponent* AOwner, backend::ButtonView* AView)
+    : TWinControl(AOwner, std::unique_ptr<backend::ControlView>(AView)), view_(*AView) {
   SetTabStop(true);
   SetBounds(0, 0, DefaultWidth, DefaultHeight);
 }
@@ -27,6 +31,33 @@ void TButton::SetCaption(const std::string& Value) {
 
 void TButton::Click() {
   if (onClick_) onClick_(this);
+}
+
+bool TButton::KeyDown(TKey Key, TShiftState) {
+  if (Key == TKey::Enter) {
+    Click();
+    return true;
+  }
+  if (Key != TKey::Space || view_.ClicksOnSpace()) return false;
+  // Auto-repeat sends more key downs before the one key up: only the first counts.
+  if (!spacePushed_) ShowPushed(true);
+  return true;
+}
+
+bool TButton::KeyUp(TKey Key, TShiftState) {
+  if (Key != TKey::Space || !spacePushed_) return false;
+  ShowPushed(false);
+  Click();
+  return true;
+}
+
+void TButton::FocusLost() {
+  if (spacePushed_) ShowPushed(false);
+}
+
+void TButton::ShowPushed(bool Pushed) {
+  spacePushed_ = Pushed;
+  view_.ShowPushed(Pushed);
 }
 
 }  // namespace vcl

@@ -7,7 +7,12 @@
 
 namespace vcl {
 
-// A push button: a tab stop, pressed by the mouse or by Enter/Space while focused.
+namespace backend {
+class ButtonView;
+}
+
+// A push button: a tab stop, pressed by the mouse, by Enter while focused (on key down) or by
+// Space while focused (once, when it is released, however long it was held).
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);
@@ -23,9 +28,22 @@ class TButton : public TWinControl {
   // Runs OnClick, if set. Errors propagate to the caller.
   void Click();
 
+  // Framework internals: Enter clicks; Space pushes the button in until it is released (the
+  // key's auto-repeat changes nothing) and clicks then, unless the focus left meanwhile.
+  bool KeyDown(TKey Key, TShiftState Shift) override;
+  bool KeyUp(TKey Key, TShiftState Shift) override;
+  void FocusLost() override;
+  // Held down by Space now.
+  bool SpacePushed() const { return spacePushed_; }
+
  private:
+  TButton(TComponent* AOwner, backend::ButtonView* AView);
+  void ShowPushed(bool Pushed);
+
+  backend::ButtonView& view_;
   std::string caption_;
   TNotifyEvent onClick_;
+  bool spacePushed_ = false;
 };
 
 }  // namespace vcl

@@ -7,8 +7,12 @@
 namespace vcl {
 
 class TBitmap;
+namespace backend {
+struct CanvasContext;  // the backend's device context (framework/backend/<toolkit>/)
+}
 
 // The drawing surface of one bitmap; its handle is the device context SetPixel draws on.
+// Each backend writes this class's source.
 class TCanvas {
  public:
   explicit TCanvas(TBitmap* Owner);
@@ -21,7 +25,7 @@ class TCanvas {
 
  private:
   TBitmap* bitmap_;
-  std::unique_ptr<HDC__> dc_;
+  std::unique_ptr<backend::CanvasContext> context_;
 };
 
 }  // namespace vcl

@@ -2,11 +2,11 @@
 
 #include "framework/TForm.h"
 #include "framework/TWinControl.h"
-#include "framework/src/ControlView.h"
+#include "framework/backend/ControlView.h"
 
 namespace vcl {
 
-TControl::TControl(TComponent* AOwner, std::unique_ptr<detail::ControlView> AView)
+TControl::TControl(TComponent* AOwner, std::unique_ptr<backend::ControlView> AView)
     : TComponent(AOwner), view_(std::move(AView)) {}
 
 TControl::~TControl() {

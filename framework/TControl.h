@@ -8,8 +8,8 @@ namespace vcl {
 
 class TWinControl;
 class TForm;
-namespace detail {
-class ControlView;  // the toolkit side of a control (framework/src)
+namespace backend {
+class ControlView;  // the toolkit side of a control (framework/backend/)
 }
 
 // A visual element placed in a parent's client area. Left/Top are relative to that area.
@@ -43,10 +43,10 @@ class TControl : public TComponent {
   TForm* ParentForm() const;
 
   // Framework internals: the toolkit side of this control.
-  detail::ControlView& View() const { return *view_; }
+  backend::ControlView& View() const { return *view_; }
 
  protected:
-  TControl(TComponent* AOwner, std::unique_ptr<detail::ControlView> AView);
+  TControl(TComponent* AOwner, std::unique_ptr<backend::ControlView> AView);
 
   // Moves the control without notifying the parent (used by scrolling).
   void MoveBy(int DeltaX, int DeltaY);
@@ -57,7 +57,7 @@ class TControl : public TComponent {
  private:
   friend class TWinControl;
 
-  std::unique_ptr<detail::ControlView> view_;
+  std::unique_ptr<backend::ControlView> view_;
   TWinControl* parent_ = nullptr;
   int left_ = 0;
   int top_ = 0;

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "framework/TWinControl.h"
-#include "framework/src/ScrollingView.h"
+#include "framework/backend/ScrollingView.h"
 
 namespace vcl {
 
-TControlScrollBar::TControlScrollBar(TWinControl& Control, TScrollBarKind Kind)
-    : control_(Control), kind_(Kind) {}
+TControlScrollBar::TControlScrollBar(TWinControl& Control, backend::ScrollingView& View,
+                                     TScrollBarKind Kind)
+    : control_(Control), view_(View), kind_(Kind) {}
 
 int TControlScrollBar::MaxPosition() const {
   return shown_ ? std::max(0, range_ - visible_) : 0;
@@ -29,7 +30,7 @@ bool TControlScrollBar::ScrollTo(int Value) {
 
 void TControlScrollBar::SetPosition(int Value) {
   if (!ScrollTo(Value)) return;
-  if (auto* view = dynamic_cast<detail::ScrollingView*>(&control_.View())) view->SyncBars();
+  view_.ScrollPositionChanged();
 }
 
 void TControlScrollBar::Update(int Range, int Visible, bool Shown) {

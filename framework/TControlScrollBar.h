@@ -3,6 +3,9 @@
 namespace vcl {
 
 class TWinControl;
+namespace backend {
+class ScrollingView;
+}
 
 enum class TScrollBarKind { sbHorizontal, sbVertical };
 
@@ -13,7 +16,8 @@ enum class TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition,
 // the controls inside; the bar shows only when the range exceeds the visible extent.
 class TControlScrollBar {
  public:
-  TControlScrollBar(TWinControl& Control, TScrollBarKind Kind);
+  // View shows the bar; it belongs to Control.
+  TControlScrollBar(TWinControl& Control, backend::ScrollingView& View, TScrollBarKind Kind);
 
   TScrollBarKind Kind() const { return kind_; }
   // 0 .. Range() - visible extent; setting it scrolls the contents.
@@ -42,6 +46,7 @@ class TControlScrollBar {
   bool ScrollTo(int Value);
 
   TWinControl& control_;
+  backend::ScrollingView& view_;
   TScrollBarKind kind_;
   int position_ = 0;
   int range_ = 0;

@@ -1,23 +1,21 @@
 #include "framework/TForm.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Window.H>
-
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
+#include "framework/ScreenResolution.h"
 #include "framework/TApplication.h"
 #include "framework/TPublished.h"
 #include "framework/Windows.h"
-#include "framework/src/DfmParser.h"
-#include "framework/src/FontMapping.h"
-#include "framework/src/FormBinder.h"
-#include "framework/src/FormResources.h"
-#include "framework/src/FormView.h"
-#include "framework/src/ScreenMetrics.h"
+#include "framework/backend/FormView.h"
+#include "framework/backend/Platform.h"
+#include "framework/backend/ViewFactory.h"
+#include "framework/streaming/DfmParser.h"
+#include "framework/streaming/FormBinder.h"
+#include "framework/streaming/FormResources.h"
 #include "runtime/Exception.h"
 
 namespace vcl {
@@ -26,10 +24,6 @@ namespace {
 // The outer size a new form has before its description places it, in pixels.
 constexpr int DefaultWidth = 320;
 constexpr int DefaultHeight = 240;
-
-detail::FormView& FormViewOf(const TForm& Form) {
-  return static_cast<detail::FormView&>(Form.View());
-}
 
 std::string ReadableTypeName(const std::type_info& Type) {
   int status = 0;
@@ -40,7 +34,7 @@ std::string ReadableTypeName(const std::type_info& Type) {
 
 // A * B / C rounded half away from zero, so a control left or above the origin scales like
 // its mirror image.
-int MulDiv(int A, int B, int C) {
+int MulDivRounded(int A, int B, int C) {
   const long long product = static_cast<long long>(A) * B;
   const long long half = (C > 0 ? C : -C) / 2;
   return static_cast<int>((product >= 0 ? product + half : product - half) / C);
@@ -49,18 +43,22 @@ int MulDiv(int A, int B, int C) {
 void ScaleControls(TWinControl& Parent, int M, int D) {
   for (int i = 0; i < Parent.ControlCount(); ++i) {
     TControl* child = Parent.Controls(i);
-    child->SetBounds(MulDiv(child->Left(), M, D), MulDiv(child->Top(), M, D),
-                     MulDiv(child->Width(), M, D), MulDiv(child->Height(), M, D));
+    child->SetBounds(MulDivRounded(child->Left(), M, D), MulDivRounded(child->Top(), M, D),
+                     MulDivRounded(child->Width(), M, D), MulDivRounded(child->Height(), M, D));
     if (auto* win = dynamic_cast<TWinControl*>(child)) ScaleControls(*win, M, D);
   }
 }
 
 }  // namespace
 
-TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<detail::FormView>(*this)),
-      horz_(*this, TScrollBarKind::sbHorizontal),
-      vert_(*this, TScrollBarKind::sbVertical) {
+TForm::TForm(TComponent* AOwner) : TForm(AOwner, backend::CreateFormView(*this).release()) {}
+
+// The base owns the view; the form keeps it typed.
+TForm::TForm(TComponent* AOwner, backend::FormView* AView)
+    : TWinControl(AOwner, std::unique_ptr<backend::ControlView>(AView)),
+      view_(*AView),
+      horz_(*this, *AView, TScrollBarKind::sbHorizontal),
+      vert_(*this, *AView, TScrollBarKind::sbVertical) {
   StoreVisible(false);
   font_.SetOnChange([this] { Invalidate(); });
   StoreBounds(0, 0, DefaultWidth, DefaultHeight);
@@ -94,7 +92,7 @@ void TForm::AfterConstruction() {
 
 void TForm::SetCaption(const std::string& Value) {
   caption_ = Value;
-  FormViewOf(*this).SetCaption(Value);
+  view_.SetCaption(Value);
 }
 
 void TForm::SetColor(TColor Value) {
@@ -109,14 +107,14 @@ void TForm::Show() {
 
 void TForm::ShowWithState(int ShowCmd) {
   StoreVisible(true);
-  FormViewOf(*this).Show(ShowCmd);
+  view_.Show(ShowCmd);
   // Showing a form activates it, except when it starts minimised without activation.
   if (ShowCmd != SW_SHOWMINNOACTIVE) Activate();
 }
 
 void TForm::Hide() {
   StoreVisible(false);
-  FormViewOf(*this).Hide();
+  view_.Hide();
 }
 
 void TForm::SetVisible(bool Value) {
@@ -134,7 +132,7 @@ void TForm::Close() {
 }
 
 bool TForm::Showing() const {
-  return Visible() && FormViewOf(*this).Shown();
+  return Visible() && view_.Shown();
 }
 
 void TForm::SetActiveControl(TWinControl* Control) {
@@ -143,7 +141,7 @@ void TForm::SetActiveControl(TWinControl* Control) {
     throw runtime::Exception("Cannot focus a disabled or invisible window");
   }
   activeControl_ = Control;
-  if (Control != nullptr && Showing()) Control->View().Widget().take_focus();
+  if (Control != nullptr && Showing()) Control->View().TakeFocus();
 }
 
 void TForm::SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop) {
@@ -157,7 +155,7 @@ void TForm::Activate() {
     target = FindNextControl(nullptr, true, true, false);
   }
   activeControl_ = target;
-  if (target != nullptr) target->View().Widget().take_focus();
+  if (target != nullptr) target->View().TakeFocus();
 }
 
 void TForm::ControlFocused(TWinControl* Control) {
@@ -174,25 +172,46 @@ void TForm::ControlRemoved(TControl* Control) {
 }
 
 int TForm::ClientWidth() const {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  FormViewOf(*this).ClientBox(x, y, w, h);
-  return w;
+  return view_.ClientBox().w;
 }
 
 int TForm::ClientHeight() const {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  FormViewOf(*this).ClientBox(x, y, w, h);
-  return h;
+  return view_.ClientBox().h;
 }
 
 void TForm::ControlChanged(TControl*) {
-  FormViewOf(*this).Relayout();
+  view_.ChildrenChanged();
+}
+
+bool TForm::KeyDown(TKey Key, TShiftState Shift) {
+  if (Shift.Ctrl || Shift.Alt) return false;
+  TWinControl* focused = FocusedControl();
+  if (focused != nullptr && focused->KeyDown(Key, Shift)) return true;
+  switch (Key) {
+    case TKey::Tab:
+      SelectNext(activeControl_, !Shift.Shift, true);
+      return true;
+    // The arrows step through the form's own children, tab stops or not.
+    case TKey::Left:
+    case TKey::Up:
+      SelectNext(activeControl_, false, false);
+      return true;
+    case TKey::Right:
+    case TKey::Down:
+      SelectNext(activeControl_, true, false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TForm::KeyUp(TKey Key, TShiftState Shift) {
+  TWinControl* focused = FocusedControl();
+  return focused != nullptr && focused->KeyUp(Key, Shift);
+}
+
+TWinControl* TForm::FocusedControl() const {
+  return activeControl_ != nullptr && activeControl_->Focused() ? activeControl_ : nullptr;
 }
 
 void TForm::WindowChanged(int ALeft, int ATop, int OuterWidth, int OuterHeight) {
@@ -203,13 +222,13 @@ void TForm::ScaleToScreen(int ScreenPixelsPerInch) {
   if (ScreenPixelsPerInch <= 0 || pixelsPerInch_ <= 0 || ScreenPixelsPerInch == pixelsPerInch_) {
     return;
   }
-  const int oldMeasure = detail::MeasureTextHeight(font_);
-  font_.SetHeight(MulDiv(font_.Height(), ScreenPixelsPerInch, pixelsPerInch_));
-  const int newMeasure = detail::MeasureTextHeight(font_);
+  const int oldMeasure = backend::MeasureTextHeight(font_);
+  font_.SetHeight(MulDivRounded(font_.Height(), ScreenPixelsPerInch, pixelsPerInch_));
+  const int newMeasure = backend::MeasureTextHeight(font_);
   // Our face is not the stored one, so the stored text height moves by what ours does.
   const int newTextHeight = oldMeasure > 0
-                                ? MulDiv(textHeight_, newMeasure, oldMeasure)
-                                : MulDiv(textHeight_, ScreenPixelsPerInch, pixelsPerInch_);
+                                ? MulDivRounded(textHeight_, newMeasure, oldMeasure)
+                                : MulDivRounded(textHeight_, ScreenPixelsPerInch, pixelsPerInch_);
   if (textHeight_ > 0 && newTextHeight != textHeight_) {
     ScaleControls(*this, newTextHeight, textHeight_);
   }

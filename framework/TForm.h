@@ -8,6 +8,9 @@
 #include "framework/TWinControl.h"
 
 namespace vcl {
+namespace backend {
+class FormView;
+}
 
 // A top-level window whose layout is streamed from the form description named after its class.
 // Left/Top/Width/Height are the outer geometry, frame and caption bar included.
@@ -63,6 +66,12 @@ class TForm : public TWinControl {
   // Streaming does this with the screen's resolution.
   void ScaleToScreen(int ScreenPixelsPerInch);
 
+  // Framework internals: the keys the form's window receives. The focused control gets the key
+  // first; then Tab and Shift+Tab move the focus among the tab stops and the arrows among the
+  // form's direct children. True when the key was used.
+  bool KeyDown(TKey Key, TShiftState Shift) override;
+  bool KeyUp(TKey Key, TShiftState Shift) override;
+
   // Framework internals, called by the form's window and its controls.
   void Activate();  // the window got the focus
   void ControlFocused(TWinControl* Control);
@@ -71,6 +80,11 @@ class TForm : public TWinControl {
   void WindowChanged(int ALeft, int ATop, int OuterWidth, int OuterHeight);
 
  private:
+  TForm(TComponent* AOwner, backend::FormView* AView);
+  // The active control when it holds the keyboard focus now, else null.
+  TWinControl* FocusedControl() const;
+
+  backend::FormView& view_;
   std::string caption_;
   TColor color_ = clBtnFace;
   TFont font_;

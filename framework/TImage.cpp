@@ -1,7 +1,7 @@
 #include "framework/TImage.h"
 
 #include "framework/TPicture.h"
-#include "framework/src/ImageView.h"
+#include "framework/backend/ViewFactory.h"
 
 namespace vcl {
 namespace {
@@ -13,8 +13,7 @@ constexpr int DefaultHeight = 105;
 }  // namespace
 
 TImage::TImage(TComponent* AOwner)
-    : TControl(AOwner, std::make_unique<detail::ImageView>(*this)),
-      picture_(std::make_unique<TPicture>()) {
+    : TControl(AOwner, backend::CreateImageView(*this)), picture_(std::make_unique<TPicture>()) {
   picture_->SetOnChange([this] { PictureChanged(); });
   SetBounds(0, 0, DefaultWidth, DefaultHeight);
 }

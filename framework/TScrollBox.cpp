@@ -1,6 +1,6 @@
 #include "framework/TScrollBox.h"
 
-#include "framework/src/ScrollBoxView.h"
+#include "framework/backend/ViewFactory.h"
 
 namespace vcl {
 namespace {
@@ -12,9 +12,14 @@ constexpr int DefaultHeight = 41;
 }  // namespace
 
 TScrollBox::TScrollBox(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<detail::ScrollBoxView>(*this)),
-      horz_(*this, TScrollBarKind::sbHorizontal),
-      vert_(*this, TScrollBarKind::sbVertical) {
+    : TScrollBox(AOwner, backend::CreateScrollBoxView(*this).release()) {}
+
+// The base owns the view; the box keeps it typed.
+TScrollBox::TScrollBox(TComponent* AOwner, backend::ScrollingView* AView)
+    : TWinControl(AOwner, std::unique_ptr<backend::ControlView>(AView)),
+      view_(*AView),
+      horz_(*this, *AView, TScrollBarKind::sbHorizontal),
+      vert_(*this, *AView, TScrollBarKind::sbVertical) {
   SetBounds(0, 0, DefaultWidth, DefaultHeight);
 }
 
@@ -25,25 +30,15 @@ TScrollBox::~TScrollBox() {
 }
 
 int TScrollBox::ClientWidth() const {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  static_cast<const detail::ScrollingView&>(View()).ClientBox(x, y, w, h);
-  return w;
+  return view_.ClientBox().w;
 }
 
 int TScrollBox::ClientHeight() const {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  static_cast<const detail::ScrollingView&>(View()).ClientBox(x, y, w, h);
-  return h;
+  return view_.ClientBox().h;
 }
 
 void TScrollBox::ControlChanged(TControl*) {
-  static_cast<detail::ScrollingView&>(View()).Relayout();
+  view_.ChildrenChanged();
 }
 
 }  // namespace vcl

@@ -4,6 +4,9 @@
 #include "framework/TWinControl.h"
 
 namespace vcl {
+namespace backend {
+class ScrollingView;
+}
 
 // A sunken frame that scrolls its controls with automatic scroll bars. Not a tab stop.
 class TScrollBox : public TWinControl {
@@ -21,6 +24,9 @@ class TScrollBox : public TWinControl {
   void ControlChanged(TControl* Child) override;
 
  private:
+  TScrollBox(TComponent* AOwner, backend::ScrollingView* AView);
+
+  backend::ScrollingView& view_;
   TControlScrollBar horz_;
   TControlScrollBar vert_;
 };

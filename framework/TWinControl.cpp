@@ -1,17 +1,14 @@
 #include "framework/TWinControl.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Widget.H>
-
 #include <algorithm>
 
 #include "framework/TForm.h"
-#include "framework/src/ControlView.h"
+#include "framework/backend/ControlView.h"
 #include "runtime/Exception.h"
 
 namespace vcl {
 
-TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<detail::ControlView> AView)
+TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<backend::ControlView> AView)
     : TControl(AOwner, std::move(AView)) {}
 
 TWinControl::~TWinControl() {
@@ -43,7 +40,7 @@ void TWinControl::SetTabOrder(int Value) {
 }
 
 bool TWinControl::Focused() const {
-  return Fl::focus() != nullptr && Fl::focus() == &View().Widget();
+  return View().HasFocus();
 }
 
 bool TWinControl::CanFocus() const {
@@ -62,7 +59,7 @@ void TWinControl::SetFocus() {
   }
   if (form != this) form->SetActiveControl(this);
   if (!form->Showing()) throw runtime::Exception("Cannot focus a disabled or invisible window");
-  View().Widget().take_focus();
+  View().TakeFocus();
 }
 
 TControl* TWinControl::Controls(int Index) const {
@@ -102,10 +99,23 @@ TWinControl* TWinControl::FindNextControl(TWinControl* Current, bool GoForward, 
 void TWinControl::ScrollBy(int DeltaX, int DeltaY) {
   if (DeltaX == 0 && DeltaY == 0) return;
   for (TControl* child : controls_) child->MoveBy(DeltaX, DeltaY);
-  View().Widget().redraw();
+  View().Redraw();
 }
 
 void TWinControl::ControlChanged(TControl*) {}
+
+bool TWinControl::KeyDown(TKey, TShiftState) {
+  return false;
+}
+
+bool TWinControl::KeyUp(TKey, TShiftState) {
+  return false;
+}
+
+void TWinControl::FocusReceived() {
+  TForm* form = ParentForm();
+  if (form != nullptr && form != this) form->ControlFocused(this);
+}
 
 void TWinControl::InsertControl(TControl* Control) {
   controls_.push_back(Control);
@@ -115,7 +125,7 @@ void TWinControl::InsertControl(TControl* Control) {
     if (win->pendingTabOrder_ >= 0) win->SetTabOrder(win->pendingTabOrder_);
     win->pendingTabOrder_ = -1;
   }
-  View().AddChildWidget(Control->View().Widget());
+  View().AttachChild(Control->View());
   Control->View().Place();
   Control->Invalidate();
   ControlChanged(Control);
@@ -128,7 +138,7 @@ void TWinControl::RemoveControl(TControl* Control) {
   // By address: a control leaving from its destructor is no longer of its derived type.
   std::erase_if(tabList_, [Control](TWinControl* w) { return w == Control; });
   Control->parent_ = nullptr;
-  View().RemoveChildWidget(Control->View().Widget());
+  View().DetachChild(Control->View());
   Control->View().Place();
   ControlChanged(Control);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/TControl.h"
+#include "framework/TKey.h"
 
 namespace vcl {
 
@@ -42,8 +43,17 @@ class TWinControl : public TControl {
   // The framework calls this when a child's bounds or visibility changed.
   virtual void ControlChanged(TControl* Child);
 
+  // Framework internals: keys reach the focused control first (TForm::KeyDown, KeyUp);
+  // true when it used the key.
+  virtual bool KeyDown(TKey Key, TShiftState Shift);
+  virtual bool KeyUp(TKey Key, TShiftState Shift);
+  // Framework internals: the backend reports that the control's window took the keyboard
+  // focus, or lost it.
+  void FocusReceived();
+  virtual void FocusLost() {}
+
  protected:
-  TWinControl(TComponent* AOwner, std::unique_ptr<detail::ControlView> AView);
+  TWinControl(TComponent* AOwner, std::unique_ptr<backend::ControlView> AView);
   // Takes the children out, leaving them without a parent (before a container goes).
   void DetachControls();
 

@@ -1,29 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
-// The few Windows/GDI names the program uses, in the global namespace so its code reads them
-// unqualified.
-
-// A colour value: red in the lowest byte, then green, then blue; the top byte is 0.
-using COLORREF = std::uint32_t;
-
-// A device context: names the canvas of one bitmap.
-struct HDC__;
-using HDC = HDC__*;
-
-using HINSTANCE = struct HINSTANCE__*;
-using LPSTR = char*;
-
-// SetPixel's answer when the pixel was not set.
-inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
-
-// Show states a process may be launched with.
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_SHOWMAXIMIZED = 3;
-inline constexpr int SW_SHOWMINNOACTIVE = 7;
-inline constexpr int SW_SHOWDEFAULT = 10;
-
-// Sets one pixel of the bitmap that DC belongs to. Returns the colour set, or CLR_INVALID when
-// (X, Y) lies outside the bitmap or DC is null.
-COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Colour);
+// The few Windows names the program uses (COLORREF, HDC, SetPixel, HINSTANCE, LPSTR, SW_*):
+// the platform's own header on Windows, our stand-in for them everywhere else.
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include "framework/backend/fltk/WindowsStandIn.h"
+#endif

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "framework/src/ApplicationText.h"
+#include "framework/ApplicationText.h"
+#include "framework/backend/Platform.h"
 
 namespace vcl {
 namespace {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DefaultTitle,
                                          TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""}));
 
 TEST(DefaultTitle, ComesFromTheRunningExecutable) {
-  const std::string path = RunningExecutablePath();
+  const std::string path = backend::RunningExecutablePath();
   EXPECT_EQ(path.front(), '/');
   EXPECT_TRUE(path.ends_with("/framework_core_test")) << path;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/src/DfmParser.h"
+#include "framework/streaming/DfmParser.h"
 #include "runtime/Exception.h"
 
 namespace vcl {

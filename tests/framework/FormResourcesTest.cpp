@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "framework/src/DfmParser.h"
-#include "framework/src/FormResources.h"
+#include "framework/streaming/DfmParser.h"
+#include "framework/streaming/FormResources.h"
 
 namespace vcl {
 namespace {

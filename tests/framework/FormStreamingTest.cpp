@@ -6,12 +6,12 @@
 #include <string>
 
 #include "TestForm.h"
+#include "framework/ScreenResolution.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/TPublished.h"
-#include "framework/src/FormResources.h"
-#include "framework/src/ScreenMetrics.h"
+#include "framework/streaming/FormResources.h"
 #include "runtime/Exception.h"
 
 namespace {

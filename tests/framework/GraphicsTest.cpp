@@ -14,17 +14,16 @@ constexpr COLORREF White = 0x00FFFFFF;
 
 TEST(TBitmap, GrowsWhiteWidthThenHeightAndKeepsWhatStillFits) {
   TBitmap bitmap;
-  EXPECT_EQ(bitmap.Pixels(), nullptr);
+  EXPECT_EQ(bitmap.Image(), nullptr);
   bitmap.SetWidth(256);
-  EXPECT_EQ(bitmap.Pixels(), nullptr) << "256 x 0 holds no pixels";
+  EXPECT_EQ(bitmap.Image(), nullptr) << "256 x 0 holds no pixels";
   bitmap.SetHeight(256);
-  ASSERT_NE(bitmap.Pixels(), nullptr);
-  for (int i = 0; i < 256 * 256; ++i) ASSERT_EQ(bitmap.Pixels()[i], White) << i;
+  ASSERT_NE(bitmap.Image(), nullptr);
+  for (int i = 0; i < 256 * 256; ++i) ASSERT_EQ(bitmap.Pixel(i % 256, i / 256), White) << i;
 
   ASSERT_TRUE(bitmap.SetPixel(2, 1, 0x123456));
   bitmap.SetSize(3, 300);
   EXPECT_EQ(bitmap.Pixel(2, 1), 0x123456u);
-  EXPECT_EQ(bitmap.Pixels()[1 * 3 + 2], 0x123456u) << "rows are Width() apart";
   EXPECT_EQ(bitmap.Pixel(2, 299), White);
   bitmap.SetWidth(2);
   bitmap.SetWidth(3);
@@ -39,7 +38,6 @@ TEST(SetPixel, WritesOnePixelOfTheCanvasBitmap) {
 
   EXPECT_EQ(SetPixel(dc, 3, 2, 0x00804020), 0x00804020u);
   EXPECT_EQ(bitmap.Pixel(3, 2), 0x00804020u);
-  EXPECT_EQ(bitmap.Pixels()[2 * 4 + 3], 0x00804020u);
   EXPECT_EQ(SetPixel(dc, 0, 0, 0xFF0000FF), 0x000000FFu) << "the top byte is not a colour";
 
   for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {4, 0}, {0, 3}}) {
@@ -47,7 +45,7 @@ TEST(SetPixel, WritesOnePixelOfTheCanvasBitmap) {
   }
   EXPECT_EQ(SetPixel(nullptr, 0, 0, 0), CLR_INVALID);
   int whites = 0;
-  for (int i = 0; i < 12; ++i) whites += bitmap.Pixels()[i] == White;
+  for (int i = 0; i < 12; ++i) whites += bitmap.Pixel(i % 4, i / 4) == White;
   EXPECT_EQ(whites, 10) << "only the two valid calls wrote";
 }
 
@@ -66,7 +64,7 @@ TEST(TPicture, AssignSharesThePixelsUntilOneSideWrites) {
   EXPECT_EQ(picture.Width(), 2);
   EXPECT_EQ(picture.Height(), 2);
   EXPECT_TRUE(picture.Bitmap()->SharesPixelsWith(*source));
-  EXPECT_EQ(picture.Bitmap()->Pixels(), source->Pixels()) << "nothing copied";
+  EXPECT_EQ(picture.Bitmap()->Image(), source->Image()) << "nothing copied";
 
   SetPixel(source->Canvas()->Handle(), 1, 1, 0x0000FF00);
   EXPECT_FALSE(picture.Bitmap()->SharesPixelsWith(*source));

@@ -74,8 +74,11 @@ const std::vector<std::uint8_t>& NextPicture() {
 
 std::vector<COLORREF> PictureColours() {
   vcl::TBitmap* bitmap = ui::Form1->Image1->Picture()->Bitmap();
-  if (bitmap->Pixels() == nullptr) return {};
-  return {bitmap->Pixels(), bitmap->Pixels() + bitmap->Width() * bitmap->Height()};
+  std::vector<COLORREF> colours;
+  for (int y = 0; y < bitmap->Height(); ++y) {
+    for (int x = 0; x < bitmap->Width(); ++x) colours.push_back(bitmap->Pixel(x, y));
+  }
+  return colours;
 }
 
 // Puts in place, for the faulty click only, the memory shortage the row is about.

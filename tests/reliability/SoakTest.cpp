@@ -88,10 +88,12 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
   EXPECT_EQ(boxes, Clicks / 2);
   EXPECT_EQ(otherBoxes, 0);
   vcl::TBitmap* shown = ui::Form1->Image1->Picture()->Bitmap();
-  ASSERT_NE(shown->Pixels(), nullptr);
-  EXPECT_EQ(
-      std::vector<COLORREF>(shown->Pixels(), shown->Pixels() + shown->Width() * shown->Height()),
-      uitest::DecodedColours(picture));
+  ASSERT_NE(shown->Image(), nullptr);
+  std::vector<COLORREF> colours;
+  for (int y = 0; y < shown->Height(); ++y) {
+    for (int x = 0; x < shown->Width(); ++x) colours.push_back(shown->Pixel(x, y));
+  }
+  EXPECT_EQ(colours, uitest::DecodedColours(picture));
 
   if (reliability::UnderAddressSanitizer) {
     // Resident memory here holds the allocator's quarantine of freed blocks, which fills up

@@ -4,8 +4,10 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 // X.h names mouse button 1 "Button1", which would rewrite the form's field of that name.
 #undef Button1
 
@@ -149,6 +151,35 @@ void FormDriver::ClickButton() {
     throw std::runtime_error("the click did not reach Button1");
   }
   Flush();
+}
+
+int FormDriver::HoldSpace(std::chrono::milliseconds Time) {
+  // A short delay and a fast rate, so that the hold spans many repeats.
+  constexpr unsigned RepeatDelayMs = 100;
+  constexpr unsigned RepeatIntervalMs = 20;
+  struct Presses {
+    KeyCode key;
+    int count = 0;
+    static int Count(void* Event, void* Data) {
+      auto* self = static_cast<Presses*>(Data);
+      const auto* event = static_cast<const XEvent*>(Event);
+      if (event->type == KeyPress && event->xkey.keycode == self->key) ++self->count;
+      return 0;  // FLTK handles it as usual
+    }
+  } presses{XKeysymToKeycode(fl_display, XK_space)};
+  XAutoRepeatOn(fl_display);
+  XkbSetAutoRepeatRate(fl_display, XkbUseCoreKbd, RepeatDelayMs, RepeatIntervalMs);
+  XSetInputFocus(fl_display, fl_xid(window_), RevertToParent, CurrentTime);
+  Fl::add_system_handler(&Presses::Count, &presses);
+  XTestFakeKeyEvent(fl_display, presses.key, True, CurrentTime);
+  XFlush(fl_display);
+  const auto release = std::chrono::steady_clock::now() + Time;
+  while (std::chrono::steady_clock::now() < release) Fl::wait(0.01);
+  XTestFakeKeyEvent(fl_display, presses.key, False, CurrentTime);
+  XSync(fl_display, False);
+  Flush();
+  Fl::remove_system_handler(&Presses::Count);
+  return presses.count;
 }
 
 std::vector<COLORREF> FormDriver::Screen(int X, int Y, int W, int H) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,9 @@ class FormDriver {
   void SendKey(int Key);
   // A real mouse click (XTest) at the middle of Button1; returns once the click was handled.
   void ClickButton();
+  // Holds Space on the real keyboard (XTest) for Time, with the server's auto-repeat on, then
+  // releases it and handles what follows. Returns how many presses the server delivered.
+  int HoldSpace(std::chrono::milliseconds Time);
   int Clicks() const { return clicks_; }
 
   // What the form's window shows at client coordinates, as colour values.

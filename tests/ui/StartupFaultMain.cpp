@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/MessageBoxWatch.h"
-#include "framework/src/ProgramEntry.h"
+#include "framework/ProgramEntry.h"
 #include "ui/Unit1.h"
 
 namespace {

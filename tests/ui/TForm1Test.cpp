@@ -38,8 +38,11 @@ std::uint16_t OtherSample(int X, int Y) {
 
 std::vector<COLORREF> PictureColours() {
   vcl::TBitmap* bitmap = ui::Form1->Image1->Picture()->Bitmap();
-  if (bitmap->Pixels() == nullptr) return {};
-  return {bitmap->Pixels(), bitmap->Pixels() + bitmap->Width() * bitmap->Height()};
+  std::vector<COLORREF> colours;
+  for (int y = 0; y < bitmap->Height(); ++y) {
+    for (int x = 0; x < bitmap->Width(); ++x) colours.push_back(bitmap->Pixel(x, y));
+  }
+  return colours;
 }
 
 // The part of a 256 x 256 picture that ScrollBox1 shows at its scroll position.
@@ -170,6 +173,14 @@ TEST_P(KeyPressTest, PressesButton1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, KeyPressTest, ::testing::Values(' ', FL_Enter));
+
+TEST_F(Form1Test, HoldingSpaceReadsTheFileOnceWhenItIsReleased) {
+  const int presses = form.HoldSpace(std::chrono::milliseconds(600));
+  EXPECT_GE(presses, 5) << "the server's auto-repeat sent the key again and again";
+  EXPECT_EQ(form.Clicks(), 1);
+  EXPECT_EQ(PictureColours(), DecodedColours(gradient));
+  EXPECT_TRUE(errors.boxes.empty());
+}
 
 TEST_F(Form1Test, AClickShowsTheDecodedPictureWithBothScrollBars) {
   form.ClickButton();

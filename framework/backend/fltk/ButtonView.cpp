@@ -1,0 +1,20 @@
+#include "framework/backend/fltk/ButtonView.h"
+
+#include "framework/TButton.h"
+#include "framework/backend/fltk/NoCurrentGroup.h"
+
+namespace vcl::detail {
+
+ButtonView::ButtonView(TButton& Button) : ControlView(Button) {
+  const NoCurrentGroup detached;
+  widget_ = std::make_unique<ButtonWidget>(*this, Button);
+  widget_->hide();  // shown once it has a parent
+}
+
+ButtonView::~ButtonView() = default;
+
+void ButtonView::ShowPushed(bool Pushed) {
+  widget_->value(Pushed ? 1 : 0);  // redraws when it changes
+}
+
+}  // namespace vcl::detail

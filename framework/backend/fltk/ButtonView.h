@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/backend/ButtonView.h"
+#include "framework/backend/fltk/ButtonWidget.h"
+#include "framework/backend/fltk/ControlView.h"
+
+namespace vcl {
+class TButton;
+}
+
+namespace vcl::detail {
+
+class ButtonView : public ControlView, public backend::ButtonView {
+ public:
+  explicit ButtonView(TButton& Button);
+  ~ButtonView() override;
+  Fl_Widget& Widget() const override { return *widget_; }
+
+  // FLTK's button would click on key down and again on every repeat; ours leaves Space to the
+  // framework.
+  bool ClicksOnSpace() const override { return false; }
+  void ShowPushed(bool Pushed) override;
+
+ private:
+  std::unique_ptr<ButtonWidget> widget_;
+};
+
+}  // namespace vcl::detail

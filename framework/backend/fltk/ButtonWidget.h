@@ -1,0 +1,31 @@
+#pragma once
+
+#include <FL/Fl_Button.H>
+
+namespace vcl {
+class TButton;
+}
+
+namespace vcl::detail {
+
+class ButtonView;
+
+// A push button without accelerator: the caption is drawn literally ('&' and '@' included),
+// and it answers no shortcut. It leaves its keys to the form's window.
+class ButtonWidget : public Fl_Button {
+ public:
+  ButtonWidget(ButtonView& View, TButton& Button);
+  int handle(int Event) override;
+
+ protected:
+  void draw() override;
+
+ private:
+  static void Released(Fl_Widget* Widget, void* Data);
+  void Press();
+
+  ButtonView& view_;
+  TButton& button_;
+};
+
+}  // namespace vcl::detail

@@ -1,0 +1,77 @@
+#include "framework/backend/fltk/ControlView.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Widget.H>
+
+#include <algorithm>
+
+#include "framework/TForm.h"
+
+namespace vcl::detail {
+
+Fl_Widget& ControlView::WidgetOf(backend::ControlView& View) {
+  // Every view this backend makes is one of its own.
+  return dynamic_cast<ControlView&>(View).Widget();
+}
+
+void ControlView::AttachChild(backend::ControlView&) {}
+
+void ControlView::DetachChild(backend::ControlView& Child) {
+  Fl_Widget& widget = WidgetOf(Child);
+  if (widget.parent() != nullptr) widget.parent()->remove(widget);
+}
+
+backend::Point ControlView::ChildOrigin() const {
+  return {};
+}
+
+void ControlView::Place() {
+  Fl_Widget& widget = Widget();
+  backend::Point origin;
+  if (TWinControl* parent = control_.Parent()) origin = parent->View().ChildOrigin();
+  widget.resize(origin.x + control_.Left(), origin.y + control_.Top(),
+                std::max(0, control_.Width()), std::max(0, control_.Height()));
+  const bool shown = control_.Visible() && control_.Parent() != nullptr;
+  if (shown && !widget.visible()) {
+    widget.show();
+  } else if (!shown && widget.visible()) {
+    widget.hide();  // also takes the focus away from it
+  }
+}
+
+void ControlView::Invalidate() {
+  TWinControl* parent = control_.Parent();
+  if (parent == nullptr) {
+    Widget().redraw();
+    return;
+  }
+  if (control_.Width() <= 0 || control_.Height() <= 0) return;
+  const backend::Point origin = parent->View().ChildOrigin();
+  WidgetOf(parent->View())
+      .damage(FL_DAMAGE_ALL, origin.x + control_.Left(), origin.y + control_.Top(),
+              control_.Width(), control_.Height());
+}
+
+void ControlView::Redraw() {
+  Widget().redraw();
+}
+
+void ControlView::TakeFocus() {
+  Widget().take_focus();
+}
+
+bool ControlView::HasFocus() const {
+  const Fl_Widget* focus = Fl::focus();
+  return focus != nullptr && focus == &Widget();
+}
+
+void ControlView::NotifyFocus() {
+  if (auto* control = dynamic_cast<TWinControl*>(&control_)) control->FocusReceived();
+}
+
+void ControlView::NotifyFocusLost() {
+  if (auto* control = dynamic_cast<TWinControl*>(&control_)) control->FocusLost();
+}
+
+}  // namespace vcl::detail

@@ -1,0 +1,6 @@
+#include "framework/ProgramEntry.h"
+
+// Nothing of the command line is passed on: the program reads none.
+int main() {
+  return vcl::ProgramEntry();
+}

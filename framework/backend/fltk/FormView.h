@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/backend/FormView.h"
+#include "framework/backend/fltk/FormWindow.h"
+#include "framework/backend/fltk/ScrollingView.h"
+
+namespace vcl {
+class TForm;
+}
+
+namespace vcl::detail {
+
+// The outer geometry of a sizeable frame: X11 reports no frame extents before a window is
+// shown, so the client area is the outer size less the classic frame and caption bar.
+inline constexpr int FrameWidth = 4;      // pixels, each side
+inline constexpr int CaptionHeight = 19;  // pixels
+
+class FormView : public ScrollingView, public backend::FormView {
+ public:
+  explicit FormView(TForm& Form);
+  ~FormView() override;
+
+  Fl_Widget& Widget() const override;
+  Fl_Group& Group() const override;
+  FormWindow& Window() const { return *window_; }
+  TControlScrollBar& Horz() const override;
+  TControlScrollBar& Vert() const override;
+  backend::Rect InnerBox() const override;
+  Fl_Color Background() const override;
+
+  void Place() override;
+  void Invalidate() override;
+
+  void Show(int ShowCmd) override;
+  void Hide() override;
+  bool Shown() const override;
+  void SetCaption(const std::string& Caption) override;
+
+  // The window was moved or resized from outside (user, window manager).
+  void WindowChanged(int X, int Y, int W, int H, bool SizeChanged);
+  bool Placing() const { return placing_; }
+
+ private:
+  TForm& form_;
+  std::unique_ptr<FormWindow> window_;
+  std::string iconName_;  // FLTK keeps the pointer
+  bool placing_ = false;
+};
+
+}  // namespace vcl::detail

@@ -1,0 +1,95 @@
+#include "framework/backend/fltk/FormWindow.h"
+
+#include <FL/Fl.H>
+
+#include "framework/TForm.h"
+#include "framework/backend/GuardedCall.h"
+#include "framework/backend/fltk/FormView.h"
+
+namespace vcl::detail {
+
+FormWindow::FormWindow(FormView& View, TForm& Form)
+    : ContainerWidget<Fl_Window>(View, 0, 0, 1, 1), formView_(View), form_(Form) {
+  // The default callback hides the window on Escape; only the frame's close closes a form.
+  callback(CloseRequested, this);
+  size_range(1, 1);  // a sizeable frame
+}
+
+void FormWindow::CloseRequested(Fl_Widget*, void* Data) {
+  auto* self = static_cast<FormWindow*>(Data);
+  GuardedCall(&self->form_, [self] { self->form_.Close(); });
+}
+
+namespace {
+
+TKey KeyOf(int Key) {
+  switch (Key) {
+    case FL_Tab:
+      return TKey::Tab;
+    case FL_Enter:
+    case FL_KP_Enter:
+      return TKey::Enter;
+    case ' ':
+      return TKey::Space;
+    case FL_Escape:
+      return TKey::Escape;
+    case FL_Left:
+      return TKey::Left;
+    case FL_Right:
+      return TKey::Right;
+    case FL_Up:
+      return TKey::Up;
+    case FL_Down:
+      return TKey::Down;
+    default:
+      return TKey::Other;
+  }
+}
+
+TShiftState ShiftOf(int State) {
+  return {(State & FL_SHIFT) != 0, (State & FL_CTRL) != 0, (State & (FL_ALT | FL_META)) != 0};
+}
+
+}  // namespace
+
+bool FormWindow::PassKey(int Event) {
+  const TKey key = KeyOf(Fl::event_key());
+  const TShiftState shift = ShiftOf(Fl::event_state());
+  bool used = true;  // a key whose handler failed was used: it must not be offered again
+  GuardedCall(&form_, [&] {
+    used = Event == FL_KEYUP ? form_.KeyUp(key, shift) : form_.KeyDown(key, shift);
+  });
+  return used;
+}
+
+int FormWindow::handle(int Event) {
+  switch (Event) {
+    case FL_FOCUS:
+      GuardedCall(&form_, [this] { form_.Activate(); });
+      return 1;
+    case FL_KEYUP:
+      return PassKey(Event) ? 1 : 0;
+    case FL_KEYBOARD:
+    case FL_SHORTCUT: {
+      if (Fl::event_key() == FL_Escape) return 1;  // swallowed: FLTK would close the window
+      // X sends a held key's auto-repeat as more key downs (FLTK drops the key ups between).
+      // Without a focused widget a key comes only as a shortcut.
+      if (PassKey(Event)) return 1;
+      // FLTK's group navigation must not run; shortcuts still reach the children.
+      if (Event == FL_KEYBOARD) return 0;
+      return ContainerWidget<Fl_Window>::handle(Event);
+    }
+    default:
+      return ContainerWidget<Fl_Window>::handle(Event);
+  }
+}
+
+void FormWindow::resize(int X, int Y, int W, int H) {
+  const bool sizeChanged = W != w() || H != h();
+  const bool moved = X != x() || Y != y();
+  ContainerWidget<Fl_Window>::resize(X, Y, W, H);
+  if (formView_.Placing() || (!sizeChanged && !moved)) return;
+  formView_.WindowChanged(X, Y, W, H, sizeChanged);
+}
+
+}  // namespace vcl::detail

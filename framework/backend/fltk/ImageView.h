@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/backend/fltk/ControlView.h"
+#include "framework/backend/fltk/ImageWidget.h"
+
+namespace vcl {
+class TImage;
+}
+
+namespace vcl::detail {
+
+class ImageView : public ControlView {
+ public:
+  explicit ImageView(TImage& Image);
+  ~ImageView() override;
+  Fl_Widget& Widget() const override { return *widget_; }
+
+ private:
+  std::unique_ptr<ImageWidget> widget_;
+};
+
+}  // namespace vcl::detail

@@ -1,0 +1,56 @@
+#include "framework/backend/fltk/ScrollBoxView.h"
+
+#include <algorithm>
+
+#include "framework/TForm.h"
+#include "framework/TScrollBox.h"
+#include "framework/backend/fltk/SystemColors.h"
+#include "framework/backend/fltk/NoCurrentGroup.h"
+
+namespace vcl::detail {
+
+ScrollBoxView::ScrollBoxView(TScrollBox& Box) : ScrollingView(Box), box_(Box) {
+  const NoCurrentGroup detached;
+  widget_ = std::make_unique<ScrollBoxWidget>(*this);
+  widget_->hide();  // shown once it has a parent
+  AttachBars();
+}
+
+ScrollBoxView::~ScrollBoxView() {
+  widget_.reset();
+}
+
+Fl_Widget& ScrollBoxView::Widget() const {
+  return *widget_;
+}
+
+Fl_Group& ScrollBoxView::Group() const {
+  return *widget_;
+}
+
+TControlScrollBar& ScrollBoxView::Horz() const {
+  return box_.HorzScrollBar();
+}
+
+TControlScrollBar& ScrollBoxView::Vert() const {
+  return box_.VertScrollBar();
+}
+
+backend::Rect ScrollBoxView::InnerBox() const {
+  return {widget_->x() + ClientEdge, widget_->y() + ClientEdge,
+          std::max(0, widget_->w() - 2 * ClientEdge), std::max(0, widget_->h() - 2 * ClientEdge)};
+}
+
+Fl_Color ScrollBoxView::Background() const {
+  // ParentColor: the form's colour.
+  const TForm* form = box_.ParentForm();
+  return ToFlColor(form != nullptr ? form->Color() : clBtnFace);
+}
+
+void ScrollBoxView::Place() {
+  ControlView::Place();
+  Relayout();
+  PlaceChildren();
+}
+
+}  // namespace vcl::detail

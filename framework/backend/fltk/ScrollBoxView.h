@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/backend/fltk/ScrollBoxWidget.h"
+#include "framework/backend/fltk/ScrollingView.h"
+
+namespace vcl {
+class TScrollBox;
+}
+
+namespace vcl::detail {
+
+// The sunken client edge of a scroll box (WS_EX_CLIENTEDGE).
+inline constexpr int ClientEdge = 2;  // pixels, each side
+
+class ScrollBoxView : public ScrollingView {
+ public:
+  explicit ScrollBoxView(TScrollBox& Box);
+  ~ScrollBoxView() override;
+
+  Fl_Widget& Widget() const override;
+  Fl_Group& Group() const override;
+  TControlScrollBar& Horz() const override;
+  TControlScrollBar& Vert() const override;
+  backend::Rect InnerBox() const override;
+  Fl_Color Background() const override;
+  void Place() override;
+
+ private:
+  TScrollBox& box_;
+  std::unique_ptr<ScrollBoxWidget> widget_;
+};
+
+}  // namespace vcl::detail

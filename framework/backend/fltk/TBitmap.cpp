@@ -1,0 +1,78 @@
+#include "framework/TBitmap.h"
+
+#include <algorithm>
+
+#include "framework/TCanvas.h"
+#include "framework/backend/fltk/BitmapImage.h"
+#include "framework/backend/fltk/DeviceContext.h"
+
+namespace vcl {
+
+TBitmap::TBitmap() = default;
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int Width) {
+  Resize(Width, height_);
+}
+
+void TBitmap::SetHeight(int Height) {
+  Resize(width_, Height);
+}
+
+void TBitmap::SetSize(int Width, int Height) {
+  Resize(Width, Height);
+}
+
+void TBitmap::Resize(int Width, int Height) {
+  Width = std::max(Width, 0);
+  Height = std::max(Height, 0);
+  if (Width == width_ && Height == height_) return;
+  std::shared_ptr<backend::BitmapImage> resized;
+  if (Width > 0 && Height > 0) {
+    resized = std::make_shared<backend::BitmapImage>(Width, Height);
+    if (image_) {
+      const int keepWidth = std::min(Width, width_);
+      for (int y = 0; y < std::min(Height, height_); ++y) {
+        std::copy_n(&image_->At(0, y), keepWidth, &resized->At(0, y));
+      }
+    }
+  }
+  image_ = std::move(resized);
+  width_ = Width;
+  height_ = Height;
+}
+
+TCanvas* TBitmap::Canvas() {
+  if (!canvas_) canvas_ = std::make_unique<TCanvas>(this);
+  return canvas_.get();
+}
+
+COLORREF TBitmap::Pixel(int X, int Y) const {
+  if (!image_ || !image_->Contains(X, Y)) return CLR_INVALID;
+  return image_->At(X, Y);
+}
+
+bool TBitmap::SetPixel(int X, int Y, COLORREF Colour) {
+  if (!image_ || !image_->Contains(X, Y)) return false;
+  backend::MakeImageWritable(image_);
+  image_->At(X, Y) = Colour;
+  return true;
+}
+
+void TBitmap::Assign(const TBitmap* Source) {
+  if (Source == this) return;
+  if (Source == nullptr) {
+    Resize(0, 0);
+    return;
+  }
+  image_ = Source->image_;
+  width_ = Source->width_;
+  height_ = Source->height_;
+}
+
+bool TBitmap::SharesPixelsWith(const TBitmap& Other) const {
+  return image_ != nullptr && image_ == Other.image_;
+}
+
+}  // namespace vcl

@@ -1,0 +1,19 @@
+#include "framework/TCanvas.h"
+
+#include "framework/TBitmap.h"
+#include "framework/backend/fltk/DeviceContext.h"
+
+namespace vcl {
+
+TCanvas::TCanvas(TBitmap* Owner)
+    : bitmap_(Owner),
+      context_(std::make_unique<backend::CanvasContext>(backend::CanvasContext{{&Owner->image_}})) {
+}
+
+TCanvas::~TCanvas() = default;
+
+HDC TCanvas::Handle() {
+  return &context_->dc;
+}
+
+}  // namespace vcl

@@ -1,0 +1,26 @@
+#include "framework/backend/ViewFactory.h"
+
+#include "framework/backend/fltk/ButtonView.h"
+#include "framework/backend/fltk/FormView.h"
+#include "framework/backend/fltk/ImageView.h"
+#include "framework/backend/fltk/ScrollBoxView.h"
+
+namespace vcl::backend {
+
+std::unique_ptr<FormView> CreateFormView(TForm& Form) {
+  return std::make_unique<detail::FormView>(Form);
+}
+
+std::unique_ptr<ScrollingView> CreateScrollBoxView(TScrollBox& Box) {
+  return std::make_unique<detail::ScrollBoxView>(Box);
+}
+
+std::unique_ptr<ControlView> CreateImageView(TImage& Image) {
+  return std::make_unique<detail::ImageView>(Image);
+}
+
+std::unique_ptr<ButtonView> CreateButtonView(TButton& Button) {
+  return std::make_unique<detail::ButtonView>(Button);
+}
+
+}  // namespace vcl::backend

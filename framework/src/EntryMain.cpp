@@ -1,6 +1,0 @@
-#include "framework/src/ProgramEntry.h"
-
-// Nothing of the command line is passed on: the program reads none.
-int main() {
-  return vcl::ProgramEntry();
-}
