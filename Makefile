@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Our own code stays warning-free: here a warning fails the build (a bare cmake only warns).
+WARNING_FLAGS := -DIMAVIEW_WARNINGS_AS_ERRORS=ON
 # The asan preset's build tree, and how long make fuzz runs.
 ASAN_BUILD := build-asan
 FUZZ_SECONDS ?= 60
@@ -15,7 +17,7 @@ setup:
 	bash scripts/setup.sh
 
 configure: setup
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja $(WARNING_FLAGS) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD)

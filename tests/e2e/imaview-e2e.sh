@@ -118,11 +118,82 @@ xdotool mousemove $((wx + 216 + 37)) $((wy + 24 + 12)) click 1
 box="$(timeout 60 xdotool search --sync --onlyvisible --name '^imaview$' | head -n1)" ||
   fail "no message box titled imaview appeared"
 echo "message box titled imaview shown"
+# Its title bar offers closing only: the window manager allows no resizing or maximising, and
+# the Motif hints (flags, functions, decorations) ask for moving and closing, and a title bar
+# with its menu and no minimise or maximise button. Openbox keeps its theme's buttons anyway.
+box_actions() { xprop -id "$box" _NET_WM_ALLOWED_ACTIONS _MOTIF_WM_HINTS; }
+box_close_only() {
+  local actions
+  actions="$(box_actions)"
+  grep -q _NET_WM_ACTION_CLOSE <<<"$actions" &&
+    ! grep -Eq '_NET_WM_ACTION_(MAXIMIZE|RESIZE)' <<<"$actions" &&
+    grep -q '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a,' <<<"$actions"
+}
+poll box_close_only || fail "the box offers more than closing: $(box_actions)"
+echo "the box offers closing only"
 xdotool windowactivate --sync "$box" key Return
 box_gone() { ! xdotool search --onlyvisible --name '^imaview$'; }
 poll box_gone || fail "Return did not close the message box"
 echo "Return closed the box"
 poll picture_shown || fail "the old picture did not stay"
+
+# --- the window manager resizes and maximises the frame ----------------------------------
+size_is() {
+  local info
+  info="$(xwininfo -id "$form")"
+  [[ "$(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")" == "$1" ]]
+}
+# The top-left W x H of the picture lies at (X, Y) of the form's client area.
+picture_at() {
+  geometry
+  import -window root -crop "${3}x${4}+$((wx + $1))+$((wy + $2))" +repage -depth 8 "$work/part.ppm"
+  perl -e '
+    sub load { open(my $f, "<:raw", $_[0]) or die; local $/; my $d = <$f>;
+               $d =~ s/^P6\s+(\d+)\s+(\d+)\s+255\s//s or die "not a PPM"; return ($1, $2, $d); }
+    my ($w, $h, $part) = load($ARGV[0]);
+    my ($fixtureW, undef, $fixture) = load($ARGV[1]);
+    for my $y (0 .. $h - 1) {
+      exit 1 if substr($part, 3 * $y * $w, 3 * $w) ne substr($fixture, 3 * $y * $fixtureW, 3 * $w);
+    }' "$work/part.ppm" "$work/expected.ppm"
+}
+# 0xRRGGBB of the form's client pixel (X, Y).
+pixel_at() {
+  geometry
+  import -window root -crop "1x1+$((wx + $1))+$((wy + $2))" +repage -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
+}
+face_at() { [[ "$(pixel_at "$1" "$2")" == d4d0c8 ]]; }
+
+# Smaller than the controls' extent (291 x 161): the form shows both of its own bars, 16 pixels
+# thick, over its right and bottom edges.
+wmctrl -i -r "$form" -e 0,-1,-1,250,150
+poll size_is 250x150 || fail "the window manager could not resize the window to 250 x 150"
+echo "resized to 250 x 150 by the window manager"
+# The scroll box's visible part (165 x 125) loses its rows below the form's client height 134.
+poll picture_at 26 18 165 116 || fail "the picture moved when the window was made smaller"
+# The black glyphs in the middle of the bars' far arrows.
+[[ "$(pixel_at 242 126)" == 000000 ]] || fail "no vertical scroll bar on the form"
+[[ "$(pixel_at 226 142)" == 000000 ]] || fail "no horizontal scroll bar on the form"
+# The form's down arrow scrolls its controls up by 8 pixels.
+xdotool mousemove $((wx + 250 - 8)) $((wy + 150 - 16 - 8)) click 1
+poll picture_at 26 10 165 124 || fail "the form's down arrow did not scroll it by 8 pixels"
+echo "the form shows its scroll bars and scrolls with them"
+
+wmctrl -i -r "$form" -b add,maximized_vert,maximized_horz
+maximised() { geometry; [[ $wx -le 10 ]] && ! size_is 250x150 && face_at 600 400; }
+poll maximised || fail "the window manager could not maximise the window"
+echo "maximised by the window manager"
+# The controls are back at their stored places and no bar is left.
+poll picture_at 26 18 165 125 || fail "the picture is not at its place in the maximised window"
+geometry
+info="$(xwininfo -id "$form")"
+mw="$(sed -n 's/.*Width: *//p' <<<"$info")"
+mh="$(sed -n 's/.*Height: *//p' <<<"$info")"
+face_at $((mw - 8)) $((mh / 2)) || fail "a vertical bar is left in the maximised window"
+face_at $((mw / 2)) $((mh - 8)) || fail "a horizontal bar is left in the maximised window"
+
+wmctrl -i -r "$form" -b remove,maximized_vert,maximized_horz
+poll size_is 250x150 || fail "restoring did not bring back 250 x 150"
+echo "restored to 250 x 150"
 
 # --- closing ------------------------------------------------------------------------------
 xdotool windowactivate --sync "$form" key alt+F4

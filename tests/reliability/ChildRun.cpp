@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "runtime/UniqueFd.h"
 
 extern char** environ;
@@ -32,6 +34,39 @@ constexpr std::chrono::seconds ChildBound{120};
 
 bool StartsWith(const char* Text, const std::string& Prefix) {
   return std::strncmp(Text, Prefix.c_str(), Prefix.size()) == 0;
+}
+
+// LSAN_OPTIONS with its suppressions file replaced by a copy in Folder that anyone may read: a
+// child that gave up root's rights cannot read the original inside a private checkout, and
+// LeakSanitizer would end it for that.
+std::string WithReadableSuppressions(const std::string& Options,
+                                     const testsupport::TempDir& Folder) {
+  namespace fs = std::filesystem;
+  const std::string key = "suppressions=";
+  std::string result;
+  std::string::size_type start = 0;
+  while (start <= Options.size()) {
+    const std::string::size_type end = std::min(Options.find(':', start), Options.size());
+    std::string option = Options.substr(start, end - start);
+    if (option.rfind(key, 0) == 0) {
+      const fs::path copy = Folder / "lsan.supp";
+      std::error_code error;
+      fs::copy_file(option.substr(key.size()), copy, fs::copy_options::overwrite_existing, error);
+      if (!error) {
+        const auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
+        fs::permissions(Folder.Path(), readable, error);
+        fs::permissions(
+            copy,
+            readable & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec),
+            error);
+      }
+      if (!error) option = key + copy.string();
+    }
+    result += (start == 0 ? "" : ":") + option;
+    start = end + 1;
+  }
+  return result;
 }
 
 }  // namespace
@@ -51,8 +86,14 @@ ChildResult RunCurrentTestInChild(const std::string& ExtraAsanOptions) {
       std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
   std::vector<std::string> environment;
   std::string asanOptions = ExtraAsanOptions;
+  const testsupport::TempDir readable;  // outlives the child
   for (char** entry = environ; *entry != nullptr; ++entry) {
     if (StartsWith(*entry, ReportFdVariable)) continue;
+    if (StartsWith(*entry, "LSAN_OPTIONS=")) {
+      environment.push_back("LSAN_OPTIONS=" + WithReadableSuppressions(
+                                                  *entry + std::strlen("LSAN_OPTIONS="), readable));
+      continue;
+    }
     if (StartsWith(*entry, "ASAN_OPTIONS=")) {
       asanOptions = std::string(*entry + std::strlen("ASAN_OPTIONS=")) +
                     (ExtraAsanOptions.empty() ? "" : ":" + ExtraAsanOptions);

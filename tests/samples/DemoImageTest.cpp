@@ -18,7 +18,9 @@ using samples::DemoImage;
 
 // Runs the generator as `make run` does.
 testsupport::CommandResult RunGenerator(const std::string& Arguments) {
-  return testsupport::RunCommand(testsupport::ShellQuote(MAKE_DEMO_IMAGE) + " " + Arguments);
+  std::string command = testsupport::ShellQuote(MAKE_DEMO_IMAGE);
+  if (!Arguments.empty()) command.append(" ").append(Arguments);
+  return testsupport::RunCommand(command);
 }
 
 class DemoImageTest : public ::testing::Test {
@@ -28,7 +30,7 @@ class DemoImageTest : public ::testing::Test {
 
 TEST_F(DemoImageTest, WritesAFullPictureOfPhantomAndWrappingStrip) {
   const fs::path file = dir_.Path() / image::SampleFileName;
-  const testsupport::CommandResult run = RunGenerator("'" + file.string() + "'");
+  const testsupport::CommandResult run = RunGenerator(testsupport::ShellQuote(file.string()));
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
   ASSERT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(image::SampleBytes));
 
@@ -76,7 +78,7 @@ TEST_F(DemoImageTest, WritesAFullPictureOfPhantomAndWrappingStrip) {
 
 TEST_F(DemoImageTest, ReportsAPathItCannotWrite) {
   const std::string path = (dir_.Path() / "missing" / "1.ima").string();
-  const testsupport::CommandResult run = RunGenerator("'" + path + "'");
+  const testsupport::CommandResult run = RunGenerator(testsupport::ShellQuote(path));
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Output.find(path), std::string::npos) << run.Output;
 

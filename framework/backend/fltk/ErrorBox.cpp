@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/src/SystemColors.h"
+#include "framework/src/X11WindowProperties.h"
+
 namespace vcl {
 
 namespace {
@@ -64,6 +67,9 @@ class BoxWindow : public Fl_Window {
         ok((W - ErrorBox::ButtonWidth) / 2, ButtonTop, ErrorBox::ButtonWidth,
            ErrorBox::ButtonHeight, "OK") {
     end();
+    color(detail::ToFlColor(clBtnFace));
+    ok.color(detail::ToFlColor(clBtnFace));
+    ok.labelsize(ErrorBox::FontSize);
   }
 
   int handle(int Event) override {
@@ -156,6 +162,7 @@ void ErrorBox::Show(const std::string& Caption, const std::string& Text) {
       ~Current() { shownBox = outer; }
     } current(&box);
     box.show();
+    detail::SetDialogFrame(box);
     box.ok.take_focus();
     box.wait_for_expose();
     Activate(&box);  // the box takes the keyboard even where no window manager gives it

@@ -29,7 +29,8 @@ class ErrorBox {
   static constexpr int ButtonWidth = 75;
   static constexpr int ButtonHeight = 25;
   static constexpr int MaxTextWidth = 480;
-  static constexpr int FontSize = 13;
+  // The system's message font: 8-point sans at 96 dpi, as the form's own font.
+  static constexpr int FontSize = 11;
 };
 
 }  // namespace vcl

@@ -17,6 +17,9 @@ namespace vcl::detail {
 // shown, so the client area is the outer size less the classic frame and caption bar.
 inline constexpr int FrameWidth = 4;      // pixels, each side
 inline constexpr int CaptionHeight = 19;  // pixels
+// The smallest outer size a sizeable frame can be dragged to (SM_CXMINTRACK, SM_CYMINTRACK).
+inline constexpr int MinTrackWidth = 112;  // pixels
+inline constexpr int MinTrackHeight = 27;  // pixels
 
 class FormView : public ScrollingView, public backend::FormView {
  public:

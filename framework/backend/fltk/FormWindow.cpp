@@ -2,6 +2,8 @@
 
 #include <FL/Fl.H>
 
+#include <algorithm>
+
 #include "framework/TForm.h"
 #include "framework/backend/GuardedCall.h"
 #include "framework/backend/fltk/FormView.h"
@@ -12,7 +14,13 @@ FormWindow::FormWindow(FormView& View, TForm& Form)
     : ContainerWidget<Fl_Window>(View, 0, 0, 1, 1), formView_(View), form_(Form) {
   // The default callback hides the window on Escape; only the frame's close closes a form.
   callback(CloseRequested, this);
-  size_range(1, 1);  // a sizeable frame
+  KeepSizeable();
+}
+
+void FormWindow::KeepSizeable() {
+  // A small minimum and no maximum: the window manager offers resizing and maximising.
+  size_range(std::max(1, MinTrackWidth - 2 * FrameWidth),
+             std::max(1, MinTrackHeight - 2 * FrameWidth - CaptionHeight));
 }
 
 void FormWindow::CloseRequested(Fl_Widget*, void* Data) {
@@ -88,6 +96,9 @@ void FormWindow::resize(int X, int Y, int W, int H) {
   const bool sizeChanged = W != w() || H != h();
   const bool moved = X != x() || Y != y();
   ContainerWidget<Fl_Window>::resize(X, Y, W, H);
+  // FLTK fixes the size hints of a window without a resizable widget to any size the program
+  // gives it, which would take the frame's resizing and maximising away.
+  if (formView_.Placing() && sizeChanged) KeepSizeable();
   if (formView_.Placing() || (!sizeChanged && !moved)) return;
   formView_.WindowChanged(X, Y, W, H, sizeChanged);
 }

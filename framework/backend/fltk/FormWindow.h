@@ -24,6 +24,7 @@ class FormWindow : public ContainerWidget<Fl_Window> {
   static void CloseRequested(Fl_Widget* Widget, void* Data);
   // Hands a key event to the form, which decides what it does; true when it was used.
   bool PassKey(int Event);
+  void KeepSizeable();
 
   FormView& formView_;
   TForm& form_;

@@ -11,7 +11,10 @@
 namespace vcl::detail {
 namespace {
 
-constexpr int MinThumbLength = 8;         // pixels
+constexpr int MinThumbLength = 8;  // pixels
+// How far a dragged thumb's pointer may stray from the bar, in bar thicknesses.
+constexpr int DragMarginAcross = 8;
+constexpr int DragMarginAlong = 2;
 constexpr double FirstRepeatDelay = 0.4;  // seconds before holding a button repeats
 constexpr double RepeatInterval = 0.05;   // seconds between repeats
 
@@ -93,6 +96,15 @@ ScrollBarWidget::Part ScrollBarWidget::HitTest(int X, int Y) const {
   return along < thumbAlong ? Part::TrackBefore : Part::TrackAfter;
 }
 
+bool ScrollBarWidget::NearBar(int X, int Y) const {
+  const int thickness = vertical_ ? w() : h();
+  const int across = DragMarginAcross * thickness;
+  const int along = DragMarginAlong * thickness;
+  const int mx = vertical_ ? across : along;
+  const int my = vertical_ ? along : across;
+  return Inside(Box{x() - mx, y() - my, w() + 2 * mx, h() + 2 * my}, X, Y);
+}
+
 int ScrollBarWidget::PositionAt(int AlongBar) const {
   const Axis a = Layout(position_);
   const int travel = a.trackLength - a.thumbLength;
@@ -155,7 +167,9 @@ int ScrollBarWidget::handle(int Event) {
         const int along = Along(Fl::event_x(), Fl::event_y()) - dragOffset_ - a.trackStart;
         const long long pos =
             travel > 0 ? (static_cast<long long>(along) * MaxPosition() + travel / 2) / travel : 0;
-        const int clamped = static_cast<int>(std::clamp<long long>(pos, 0, MaxPosition()));
+        const int clamped = NearBar(Fl::event_x(), Fl::event_y())
+                                ? static_cast<int>(std::clamp<long long>(pos, 0, MaxPosition()))
+                                : position_;
         if (clamped != trackPosition_) {
           trackPosition_ = clamped;
           redraw();
@@ -166,7 +180,11 @@ int ScrollBarWidget::handle(int Event) {
       StopRepeat();
       if (dragging_) {
         dragging_ = false;
-        Command(TScrollCode::scPosition, trackPosition_);
+        if (NearBar(Fl::event_x(), Fl::event_y())) {
+          Command(TScrollCode::scPosition, trackPosition_);
+        } else {
+          trackPosition_ = position_;
+        }
       }
       pressed_ = Part::Nowhere;
       redraw();

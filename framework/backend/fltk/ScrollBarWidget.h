@@ -10,7 +10,9 @@ namespace vcl::detail {
 
 // A classic scroll bar. It never changes the position itself: every user action becomes a
 // command for the owning TControlScrollBar, which answers with SetModel. Dragging the thumb
-// moves only the thumb; the command is sent on release. No wheel, no keyboard, no focus.
+// moves only the thumb; the command is sent on release. Once the pointer leaves a margin around
+// the bar, the thumb goes back to where the drag started and a release there does nothing.
+// No wheel, no keyboard, no focus.
 class ScrollBarWidget : public Fl_Widget {
  public:
   using CommandHandler = std::function<void(TScrollCode Code, int Pos)>;
@@ -45,6 +47,7 @@ class ScrollBarWidget : public Fl_Widget {
   Axis Layout(int ShownPosition) const;
   int Along(int X, int Y) const { return vertical_ ? Y - y() : X - x(); }
   Part HitTest(int X, int Y) const;
+  bool NearBar(int X, int Y) const;
   int MaxPosition() const;
   // The position whose thumb centre lies at the given point along the bar.
   int PositionAt(int AlongBar) const;

@@ -33,6 +33,19 @@ void SetApplicationProperties(Fl_Window& Window, const std::string& Title) {
   XFlush(fl_display);
 }
 
+void SetDialogFrame(Fl_Window& Window) {
+  if (!Window.shown() || fl_display == nullptr) return;
+  // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+  constexpr long FunctionsAndDecorations = 1 | 2;
+  constexpr long MoveAndClose = 4 | 32;
+  constexpr long BorderTitleAndMenu = 2 | 8 | 16;
+  const long hints[5] = {FunctionsAndDecorations, MoveAndClose, BorderTitleAndMenu, 0, 0};
+  const Atom motif = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(fl_display, fl_xid(&Window), motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(hints), 5);
+  XFlush(fl_display);
+}
+
 void RequestMaximized(Fl_Window& Window) {
   if (!Window.shown() || fl_display == nullptr) return;
   const ::Window xid = fl_xid(&Window);

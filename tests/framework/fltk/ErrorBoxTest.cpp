@@ -123,6 +123,40 @@ TEST_F(ErrorBoxTest, HasTheTitleAsCaptionAStopIconAndOneOKButton) {
   });
 }
 
+// How many rows the text's ink spans: from the first to the last row with a dark pixel right of
+// the icon and above the button.
+int TextInkRows(Fl_Window* Box, int ButtonTop) {
+  XImage* image = XGetImage(fl_display, fl_xid(Box), 0, 0, static_cast<unsigned>(Box->w()),
+                            static_cast<unsigned>(ButtonTop), AllPlanes, ZPixmap);
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < ButtonTop; ++y) {
+    for (int x = ErrorBox::Margin + ErrorBox::IconSize + 1; x < Box->w(); ++x) {
+      const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, x, y));
+      if ((pixel >> 16 & 0xFF) < 0x80 && (pixel >> 8 & 0xFF) < 0x80 && (pixel & 0xFF) < 0x80) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  XDestroyImage(image);
+  return first < 0 ? 0 : last - first + 1;
+}
+
+TEST_F(ErrorBoxTest, HasTheButtonFaceAndTheWindowsEightPointFont) {
+  ShowBox("Cannot open file 1.ima.", [](Fl_Window* Box) {
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(PixelAt(Box, 2, 2), 0xD4D0C8u) << "the button face, (212, 208, 200)";
+    EXPECT_EQ(PixelAt(Box, Box->w() - 3, Box->h() - 3), 0xD4D0C8u);
+    // An 11-pixel font: from the top of "C" and "f" to the bottom of "p".
+    const int rows = TextInkRows(Box, OnlyButton(Box)->y());
+    EXPECT_GE(rows, 8);
+    EXPECT_LE(rows, 11) << "an 8-point font is 11 pixels high";
+    CloseShownMessageBox();
+  });
+}
+
 class ErrorBoxKeys : public ErrorBoxTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ErrorBoxKeys, CloseTheBox) {
