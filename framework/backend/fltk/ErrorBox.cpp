@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/src/SystemColors.h"
-#include "framework/src/X11WindowProperties.h"
+#include "framework/backend/fltk/SystemColors.h"
+#include "framework/backend/fltk/X11WindowProperties.h"
 
 namespace vcl {
 
