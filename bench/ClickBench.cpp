@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "FormDriver.h"
+#include "framework/TKey.h"
 #include "framework/TPicture.h"
 #include "ui/Unit1.h"
 
@@ -26,7 +27,7 @@ void BM_ButtonClick(benchmark::State& State) {
     uitest::FormDriver form;
     form.WriteSampleFile(uitest::SampleFile([](int, int) { return std::uint16_t{0x0800}; }));
     for (auto _ : State) {
-      form.SendKey(' ');
+      form.SendKey(vcl::TKey::Space);
       Fl::flush();
       XSync(fl_display, False);
     }

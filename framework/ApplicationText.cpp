@@ -2,7 +2,7 @@
 
 namespace vcl {
 
-std::string MessageBoxText(std::string_view Message) {
+std::string ErrorBoxText(std::string_view Message) {
   std::string text(Message);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
     text += '.';

@@ -7,7 +7,7 @@ namespace vcl {
 
 // The error box's text: Message, with "." appended when it is not empty and the code of its
 // last byte, taken as unsigned, lies above that of "." (0x2E).
-std::string MessageBoxText(std::string_view Message);
+std::string ErrorBoxText(std::string_view Message);
 
 // The default application title for an executable path: the file name without its directory,
 // cut at its first ".", with every character after the first lower-cased.

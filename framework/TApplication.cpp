@@ -48,7 +48,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::ShowException(const runtime::Exception* E) {
-  backend::ShowErrorBox(title_, MessageBoxText(E != nullptr ? E->Message() : std::string()));
+  backend::ShowErrorBox(title_, ErrorBoxText(E != nullptr ? E->Message() : std::string()));
 }
 
 void TApplication::HandleException(TObject*) {

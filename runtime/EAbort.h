@@ -4,7 +4,7 @@
 
 namespace runtime {
 
-// A "silent" error: the central error handling drops it without a message box.
+// A "silent" error: the central error handling drops it without an error box.
 class EAbort : public Exception {
  public:
   using Exception::Exception;

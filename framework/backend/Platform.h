@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/MessageBoxWatch.h"
+#include "framework/ErrorBoxWatch.h"
 
 namespace vcl {
 class TFont;
@@ -30,7 +30,7 @@ void ReleaseMouseCapture();
 // the user has closed it.
 void ShowErrorBox(const std::string& Caption, const std::string& Text);
 // For tests: called with each error box once it waits for the user; returns the previous one.
-TMessageBoxWatcher SetErrorBoxWatcher(TMessageBoxWatcher Watcher);
+TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher);
 // For tests: presses OK on the error box on screen; false when none is shown.
 bool CloseShownErrorBox();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "framework/ApplicationText.h"
@@ -17,14 +18,14 @@ void PrintTo(const TextCase& Case, std::ostream* Out) {
   *Out << testing::PrintToString(std::string(Case.message));
 }
 
-class MessageBoxTextRule : public testing::TestWithParam<TextCase> {};
+class ErrorBoxTextRule : public testing::TestWithParam<TextCase> {};
 
-TEST_P(MessageBoxTextRule, AddsAFullStopAfterCodesAboveTheFullStop) {
-  EXPECT_EQ(MessageBoxText(GetParam().message), GetParam().shown);
+TEST_P(ErrorBoxTextRule, AddsAFullStopAfterCodesAboveTheFullStop) {
+  EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, MessageBoxTextRule,
+    Table, ErrorBoxTextRule,
     testing::Values(TextCase{"Cannot open file 1.ima", "Cannot open file 1.ima."},
                     TextCase{"Done.", "Done."}, TextCase{"trailing space ", "trailing space "},
                     TextCase{"Stop!", "Stop!"}, TextCase{"(see above)", "(see above)"},
@@ -58,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DefaultTitle,
                                          TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""}));
 
 TEST(DefaultTitle, ComesFromTheRunningExecutable) {
-  const std::string path = backend::RunningExecutablePath();
-  EXPECT_EQ(path.front(), '/');
-  EXPECT_TRUE(path.ends_with("/framework_core_test")) << path;
+  // Whatever the platform's form of a path: absolute, and the file name without the ".exe".
+  const std::filesystem::path path = backend::RunningExecutablePath();
+  EXPECT_TRUE(path.is_absolute()) << path;
+  EXPECT_EQ(path.stem(), "framework_core_test") << path;
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 namespace reliability {
 
 BoxRecorder::BoxRecorder()
-    : previous_(vcl::SetMessageBoxWatcher([this](const vcl::TShownMessageBox& Box) {
+    : previous_(vcl::SetErrorBoxWatcher([this](const vcl::TShownErrorBox& Box) {
         texts_.push_back(Box.Text);
-        vcl::CloseShownMessageBox();
+        vcl::CloseShownErrorBox();
       })) {}
 
 BoxRecorder::~BoxRecorder() {
-  vcl::SetMessageBoxWatcher(std::move(previous_));
+  vcl::SetErrorBoxWatcher(std::move(previous_));
 }
 
 }  // namespace reliability

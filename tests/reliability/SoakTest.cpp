@@ -15,8 +15,9 @@
 #include "FormDriver.h"
 #include "ProcessFigures.h"
 #include "TempDir.h"
-#include "framework/MessageBoxWatch.h"
+#include "framework/ErrorBoxWatch.h"
 #include "framework/TBitmap.h"
+#include "framework/TKey.h"
 #include "framework/TPicture.h"
 #include "image/ImageConstants.h"
 #include "ui/Unit1.h"
@@ -45,11 +46,11 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
   int boxes = 0;
   int otherBoxes = 0;
   struct WatcherScope {
-    vcl::TMessageBoxWatcher previous;
-    ~WatcherScope() { vcl::SetMessageBoxWatcher(std::move(previous)); }
-  } watcher{vcl::SetMessageBoxWatcher([&](const vcl::TShownMessageBox& Box) {
+    vcl::TErrorBoxWatcher previous;
+    ~WatcherScope() { vcl::SetErrorBoxWatcher(std::move(previous)); }
+  } watcher{vcl::SetErrorBoxWatcher([&](const vcl::TShownErrorBox& Box) {
     ++(Box.Text == "Cannot open file 1.ima." ? boxes : otherBoxes);
-    vcl::CloseShownMessageBox();
+    vcl::CloseShownErrorBox();
   })};
   const std::filesystem::path goodFolder = std::filesystem::current_path();
   const testsupport::TempDir emptyFolder;
@@ -66,7 +67,7 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
   for (int click = 1; click <= Clicks; ++click) {
     // Odd clicks find the file, even ones an empty folder.
     std::filesystem::current_path(click % 2 == 1 ? goodFolder : emptyFolder.Path());
-    form.PressKey(' ');
+    form.PressKey(vcl::TKey::Space);
     if (click == SettledClick) {
       residentSettled = reliability::ResidentBytes();
       heapSettled = reliability::LiveHeapBytes();

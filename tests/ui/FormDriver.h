@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CurrentDirectory.h"
 #include "TempDir.h"
+#include "WindowDriver.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TControl.h"
+#include "framework/TKey.h"
 #include "framework/Windows.h"
-
-class Fl_Window;
 
 namespace uitest {
 
@@ -23,7 +24,7 @@ std::vector<std::uint8_t> SampleFile(const std::function<std::uint16_t(int X, in
 std::vector<COLORREF> DecodedColours(const std::vector<std::uint8_t>& File);
 
 // Runs the viewer's main window the way start-up does, in a fresh temp folder made the
-// current directory, and feeds it input through FLTK's event entry and XTest.
+// current directory, and feeds it input through the backend's window driver.
 class FormDriver {
  public:
   FormDriver();
@@ -37,17 +38,17 @@ class FormDriver {
 
   // Handles events until Done() holds, waiting for more as needed; false after a generous bound.
   bool PumpUntil(const std::function<bool()>& Done);
-  // Handles what is pending and lets every repaint reach the X server.
+  // Handles what is pending and lets every repaint reach the screen.
   void Flush();
 
-  // One key press and release, FLTK key code (' ', FL_Enter, FL_Tab, FL_Left ...).
-  void PressKey(int Key);
-  // The same press, handled but not yet flushed to the X server.
-  void SendKey(int Key);
-  // A real mouse click (XTest) at the middle of Button1; returns once the click was handled.
+  // One key press and release.
+  void PressKey(vcl::TKey Key);
+  // The same press, handled but not yet flushed to the screen.
+  void SendKey(vcl::TKey Key);
+  // A real mouse click at the middle of Button1; returns once the click was handled.
   void ClickButton();
-  // Holds Space on the real keyboard (XTest) for Time, with the server's auto-repeat on, then
-  // releases it and handles what follows. Returns how many presses the server delivered.
+  // Holds Space on the real keyboard for Time, with the auto-repeat on, then releases it and
+  // handles what follows. Returns how many presses the window system delivered.
   int HoldSpace(std::chrono::milliseconds Time);
   int Clicks() const { return clicks_; }
 
@@ -60,7 +61,7 @@ class FormDriver {
   testsupport::TempDir folder_;
   testsupport::CurrentDirectory inFolder_{folder_.Path()};
   std::unique_ptr<vcl::TApplicationScope> app_;
-  Fl_Window* window_ = nullptr;
+  std::optional<fwtest::WindowDriver> window_;
   int clicks_ = 0;
 };
 

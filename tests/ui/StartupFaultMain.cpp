@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/MessageBoxWatch.h"
+#include "framework/ErrorBoxWatch.h"
 #include "framework/ProgramEntry.h"
 #include "ui/Unit1.h"
 
@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   failFormAllocation = mode == "other";
   const bool boxFails = mode == "box-fails";
-  vcl::SetMessageBoxWatcher([boxFails](const vcl::TShownMessageBox& Box) {
+  vcl::SetErrorBoxWatcher([boxFails](const vcl::TShownErrorBox& Box) {
     std::printf("box caption=[%s] text=[%s]\n", Box.Caption.c_str(), Box.Text.c_str());
     std::fflush(stdout);
-    vcl::CloseShownMessageBox();
+    vcl::CloseShownErrorBox();
     if (boxFails) throw std::runtime_error("the error box failed");
   });
   // What the framework's own main does.

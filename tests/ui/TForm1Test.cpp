@@ -1,5 +1,4 @@
 // The viewer's main window, driven like a user would: keys, a real mouse click, the screen.
-#include <FL/Enumerations.H>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,9 +7,10 @@
 #include <vector>
 
 #include "FormDriver.h"
-#include "framework/MessageBoxWatch.h"
+#include "framework/ErrorBoxWatch.h"
 #include "framework/TApplication.h"
 #include "framework/TBitmap.h"
+#include "framework/TKey.h"
 #include "framework/TPicture.h"
 #include "image/ImageConstants.h"
 #include "ui/Unit1.h"
@@ -20,6 +20,7 @@ namespace {
 using uitest::DecodedColours;
 using uitest::FormDriver;
 using uitest::SampleFile;
+using vcl::TKey;
 using vcl::TScrollCode;
 
 // ScrollBox1's sunken client edge, in pixels on each side.
@@ -64,18 +65,18 @@ std::vector<COLORREF> VisiblePart(const std::vector<COLORREF>& Picture) {
 class BoxCatcher {
  public:
   BoxCatcher()
-      : previous_(vcl::SetMessageBoxWatcher([this](const vcl::TShownMessageBox& Box) {
+      : previous_(vcl::SetErrorBoxWatcher([this](const vcl::TShownErrorBox& Box) {
           boxes.push_back(Box);
-          vcl::CloseShownMessageBox();
+          vcl::CloseShownErrorBox();
         })) {}
-  ~BoxCatcher() { vcl::SetMessageBoxWatcher(std::move(previous_)); }
+  ~BoxCatcher() { vcl::SetErrorBoxWatcher(std::move(previous_)); }
   BoxCatcher(const BoxCatcher&) = delete;
   BoxCatcher& operator=(const BoxCatcher&) = delete;
 
-  std::vector<vcl::TShownMessageBox> boxes;
+  std::vector<vcl::TShownErrorBox> boxes;
 
  private:
-  vcl::TMessageBoxWatcher previous_;
+  vcl::TErrorBoxWatcher previous_;
 };
 
 class Form1Test : public ::testing::Test {
@@ -164,7 +165,7 @@ TEST_F(Form1Test, HasTheLayoutAndPropertiesOfItsFormDescription) {
   EXPECT_EQ(PictureColours(), DecodedColours(gradient));
 }
 
-class KeyPressTest : public Form1Test, public ::testing::WithParamInterface<int> {};
+class KeyPressTest : public Form1Test, public ::testing::WithParamInterface<vcl::TKey> {};
 
 TEST_P(KeyPressTest, PressesButton1) {
   form.PressKey(GetParam());
@@ -172,7 +173,8 @@ TEST_P(KeyPressTest, PressesButton1) {
   EXPECT_EQ(PictureColours(), DecodedColours(gradient));
 }
 
-INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, KeyPressTest, ::testing::Values(' ', FL_Enter));
+INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, KeyPressTest,
+                         ::testing::Values(vcl::TKey::Space, vcl::TKey::Enter));
 
 TEST_F(Form1Test, HoldingSpaceReadsTheFileOnceWhenItIsReleased) {
   const int presses = form.HoldSpace(std::chrono::milliseconds(600));
@@ -236,7 +238,7 @@ TEST_F(Form1Test, AMissingFileIsReportedAndThePictureStays) {
   form.ClickButton();
 
   ASSERT_EQ(errors.boxes.size(), 1u);
-  const vcl::TShownMessageBox& box = errors.boxes.front();
+  const vcl::TShownErrorBox& box = errors.boxes.front();
   EXPECT_EQ(box.Text, "Cannot open file 1.ima.");
   // The caption is the application's title: "imaview" for the program, the test's own name here.
   EXPECT_EQ(box.Caption, vcl::Application->Title());
@@ -250,7 +252,7 @@ TEST_F(Form1Test, AMissingFileIsReportedAndThePictureStays) {
   // After OK the window goes on: the focus is back on the button and the next press works.
   EXPECT_TRUE(ui::Form1->Button1->Focused());
   form.WriteSampleFile(other);
-  form.PressKey(' ');
+  form.PressKey(TKey::Space);
   EXPECT_EQ(PictureColours(), DecodedColours(other));
   EXPECT_EQ(errors.boxes.size(), 1u);
 }
@@ -271,24 +273,24 @@ TEST_F(Form1Test, AShortFileIsRefusedAndThePictureStays) {
 
 TEST_F(Form1Test, ArrowKeysMoveTheFocusBetweenButton1AndScrollBox1AndTabReturnsIt) {
   ui::TForm1& f = *ui::Form1;
-  for (const int arrow : {FL_Right, FL_Down, FL_Left, FL_Up}) {
-    SCOPED_TRACE(arrow);
+  for (const TKey arrow : {TKey::Right, TKey::Down, TKey::Left, TKey::Up}) {
+    SCOPED_TRACE(static_cast<int>(arrow));
     form.PressKey(arrow);
     EXPECT_TRUE(f.ScrollBox1->Focused());
     // Enter and Space do nothing while the scroll box has the focus.
-    form.PressKey(' ');
-    form.PressKey(FL_Enter);
+    form.PressKey(TKey::Space);
+    form.PressKey(TKey::Enter);
     EXPECT_EQ(form.Clicks(), 0);
     form.PressKey(arrow);
     EXPECT_TRUE(f.Button1->Focused());
   }
 
-  form.PressKey(FL_Down);
+  form.PressKey(TKey::Down);
   ASSERT_TRUE(f.ScrollBox1->Focused());
-  form.PressKey(FL_Tab);
+  form.PressKey(TKey::Tab);
   EXPECT_TRUE(f.Button1->Focused());
   // Button1 is the only tab stop: Tab keeps the focus on it.
-  form.PressKey(FL_Tab);
+  form.PressKey(TKey::Tab);
   EXPECT_TRUE(f.Button1->Focused());
   EXPECT_TRUE(f.Image1->Picture()->Empty());
 }

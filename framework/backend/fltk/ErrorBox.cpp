@@ -89,15 +89,15 @@ class BoxWindow : public Fl_Window {
 };
 
 BoxWindow* shownBox = nullptr;
-TMessageBoxWatcher watcher;
+TErrorBoxWatcher watcher;
 
 void CloseBox(Fl_Widget*, void* Box) {
   static_cast<Fl_Window*>(Box)->hide();
 }
 
 // What the box on screen holds, read from its widgets.
-TShownMessageBox Describe(const BoxWindow& Box) {
-  TShownMessageBox shown;
+TShownErrorBox Describe(const BoxWindow& Box) {
+  TShownErrorBox shown;
   shown.Caption = Box.label() != nullptr ? Box.label() : "";
   for (int i = 0; i < Box.children(); ++i) {
     const Fl_Widget* child = Box.child(i);
@@ -190,7 +190,7 @@ bool ErrorBox::PressOK() {
   return true;
 }
 
-TMessageBoxWatcher ErrorBox::SetWatcher(TMessageBoxWatcher Watcher) {
+TErrorBoxWatcher ErrorBox::SetWatcher(TErrorBoxWatcher Watcher) {
   return std::exchange(watcher, std::move(Watcher));
 }
 

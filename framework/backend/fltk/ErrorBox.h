@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/MessageBoxWatch.h"
+#include "framework/ErrorBoxWatch.h"
 
 class Fl_Window;
 
@@ -21,7 +21,7 @@ class ErrorBox {
   // Presses OK on the box on screen; false when none is shown.
   static bool PressOK();
   // Called with each box once it waits for the user; returns the previous watcher.
-  static TMessageBoxWatcher SetWatcher(TMessageBoxWatcher Watcher);
+  static TErrorBoxWatcher SetWatcher(TErrorBoxWatcher Watcher);
 
   // Layout, in pixels.
   static constexpr int Margin = 12;

@@ -47,7 +47,7 @@ void ShowErrorBox(const std::string& Caption, const std::string& Text) {
   ErrorBox::Show(Caption, Text);
 }
 
-TMessageBoxWatcher SetErrorBoxWatcher(TMessageBoxWatcher Watcher) {
+TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher) {
   return ErrorBox::SetWatcher(std::move(Watcher));
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/MessageBoxWatch.h"
+#include "framework/ErrorBoxWatch.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
 #include "framework/backend/fltk/ErrorBox.h"
@@ -76,17 +76,17 @@ class ErrorBoxTest : public testing::Test {
   // Shows an error box and runs Inspect on it while it waits for the user.
   void ShowBox(const std::string& Message, std::function<void(Fl_Window*)> Inspect) {
     inspected_ = false;
-    const TMessageBoxWatcher previous = SetMessageBoxWatcher([&](const TShownMessageBox&) {
+    const TErrorBoxWatcher previous = SetErrorBoxWatcher([&](const TShownErrorBox&) {
       inspected_ = true;
       Inspect(ErrorBox::ShownWindow());
       if (ErrorBox::ShownWindow() != nullptr) {
         ADD_FAILURE() << "the box is still open";
-        CloseShownMessageBox();
+        CloseShownErrorBox();
       }
     });
     const runtime::Exception error(Message);
     scope_.App().ShowException(&error);
-    SetMessageBoxWatcher(previous);
+    SetErrorBoxWatcher(previous);
     EXPECT_TRUE(inspected_);
     EXPECT_EQ(ErrorBox::ShownWindow(), nullptr);
   }
@@ -153,7 +153,7 @@ TEST_F(ErrorBoxTest, HasTheButtonFaceAndTheWindowsEightPointFont) {
     const int rows = TextInkRows(Box, OnlyButton(Box)->y());
     EXPECT_GE(rows, 8);
     EXPECT_LE(rows, 11) << "an 8-point font is 11 pixels high";
-    CloseShownMessageBox();
+    CloseShownErrorBox();
   });
 }
 
@@ -183,7 +183,7 @@ TEST_F(ErrorBoxTest, OtherWindowsTakeNoInputWhileItIsShown) {
   ShowBox("modal", [&](Fl_Window*) {
     Click(&window, 20, 20);
     EXPECT_EQ(presses, 0);
-    CloseShownMessageBox();
+    CloseShownErrorBox();
   });
   Click(&window, 20, 20);
   EXPECT_EQ(presses, 1) << "the window takes input again afterwards";
@@ -205,7 +205,7 @@ TEST_F(ErrorBoxTest, GivesTheFocusBackAfterwards) {
     for (int i = 0; i < 100 && Fl::focus() == &second; ++i) Fl::wait(0.01);
     ASSERT_NE(Fl::focus(), nullptr);
     EXPECT_EQ(Fl::focus()->window(), Box) << "the box has the keyboard";
-    CloseShownMessageBox();
+    CloseShownErrorBox();
   });
   EXPECT_EQ(Fl::focus(), &second);
   XSync(fl_display, False);
@@ -222,7 +222,7 @@ TEST_F(ErrorBoxTest, LongTextsWrapAndTheBoxFitsThem) {
     EXPECT_LE(Box->w(), 3 * ErrorBox::Margin + ErrorBox::IconSize + ErrorBox::MaxTextWidth);
     EXPECT_GT(Box->h(), 3 * ErrorBox::Margin + ErrorBox::IconSize + ErrorBox::ButtonHeight)
         << "several lines";
-    CloseShownMessageBox();
+    CloseShownErrorBox();
   });
 }
 

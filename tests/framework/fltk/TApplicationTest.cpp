@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/MessageBoxWatch.h"
+#include "framework/ErrorBoxWatch.h"
 #include "framework/StartupInfo.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
@@ -68,20 +68,20 @@ class TApplicationTest : public testing::Test {
     Probe::Reference = nullptr;
     Probe::SawItself = Probe::FailConstructor = Probe::FailAfterConstruction = false;
     Probe::Destroyed = 0;
-    previous_ = SetMessageBoxWatcher([this](const TShownMessageBox& Box) {
+    previous_ = SetErrorBoxWatcher([this](const TShownErrorBox& Box) {
       boxes.push_back(Box);
-      CloseShownMessageBox();
+      CloseShownErrorBox();
     });
   }
-  void TearDown() override { SetMessageBoxWatcher(previous_); }
+  void TearDown() override { SetErrorBoxWatcher(previous_); }
 
   TApplication& App() { return scope_.App(); }
 
-  std::vector<TShownMessageBox> boxes;
+  std::vector<TShownErrorBox> boxes;
 
  private:
   TApplicationScope scope_;
-  TMessageBoxWatcher previous_;
+  TErrorBoxWatcher previous_;
 };
 
 TEST_F(TApplicationTest, ScopeSetsTheGlobalApplicationAndDerivesTheTitle) {
@@ -208,7 +208,7 @@ TEST_F(TApplicationTest, HandleExceptionDropsEAbortAndShowsTheRest) {
   EXPECT_EQ(boxes[0].Text, "Cannot open file 1.ima.");
   EXPECT_EQ(boxes[1].Text, "External exception EEFFACE.");
   EXPECT_EQ(boxes[2].Text, "External exception EEFFACE.");
-  for (const TShownMessageBox& box : boxes) {
+  for (const TShownErrorBox& box : boxes) {
     EXPECT_EQ(box.Caption, App().Title());
     EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK"});
     EXPECT_TRUE(box.StopIcon);

@@ -1,4 +1,4 @@
-#include "framework/MessageBoxWatch.h"
+#include "framework/ErrorBoxWatch.h"
 
 #include <utility>
 
@@ -6,11 +6,11 @@
 
 namespace vcl {
 
-TMessageBoxWatcher SetMessageBoxWatcher(TMessageBoxWatcher Watcher) {
+TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher) {
   return backend::SetErrorBoxWatcher(std::move(Watcher));
 }
 
-bool CloseShownMessageBox() {
+bool CloseShownErrorBox() {
   return backend::CloseShownErrorBox();
 }
 

@@ -7,7 +7,7 @@
 namespace vcl {
 
 // What the error box on screen holds, read from its widgets.
-struct TShownMessageBox {
+struct TShownErrorBox {
   std::string Caption;
   std::string Text;
   std::vector<std::string> Buttons;
@@ -16,11 +16,11 @@ struct TShownMessageBox {
 };
 
 // Called once each error box is on screen and waiting for the user. The watcher may close
-// the box with CloseShownMessageBox (or leave it to real input). Returns the previous watcher.
-using TMessageBoxWatcher = std::function<void(const TShownMessageBox&)>;
-TMessageBoxWatcher SetMessageBoxWatcher(TMessageBoxWatcher Watcher);
+// the box with CloseShownErrorBox (or leave it to real input). Returns the previous watcher.
+using TErrorBoxWatcher = std::function<void(const TShownErrorBox&)>;
+TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher);
 
 // Presses OK on the error box shown now; false when none is shown.
-bool CloseShownMessageBox();
+bool CloseShownErrorBox();
 
 }  // namespace vcl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include "framework/TKey.h"
+#include "framework/Windows.h"
+
+namespace vcl {
+class TForm;
+}
+
+namespace fwtest {
+
+// Drives a shown form's window as a user would, for the tests and benchmarks above the
+// framework: keys through the backend's event entry, a real mouse click and a held key through
+// the window system's input, and the pixels the screen holds. Each backend's tests provide it.
+class WindowDriver {
+ public:
+  explicit WindowDriver(const vcl::TForm& Form) : form_(Form) {}
+
+  // Handles what is pending and lets every repaint reach the screen.
+  void Flush();
+  // Waits up to Time for events and handles them.
+  void Wait(std::chrono::milliseconds Time);
+
+  // One key press and release, handled but not yet flushed to the screen.
+  void SendKey(vcl::TKey Key);
+  // A real mouse click at client coordinates; it arrives with the next events handled.
+  void Click(int X, int Y);
+  // Holds Key on the real keyboard for Time, with the auto-repeat on, then releases it and
+  // handles what follows. Returns how many presses the window system delivered.
+  int HoldKey(vcl::TKey Key, std::chrono::milliseconds Time);
+
+  // What the window shows at client coordinates, as colour values.
+  std::vector<COLORREF> Screen(int X, int Y, int W, int H);
+
+ private:
+  const vcl::TForm& form_;
+};
+
+}  // namespace fwtest
