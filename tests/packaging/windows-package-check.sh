@@ -32,11 +32,16 @@ shell_link_info="$build/tests/windows/shell-link-info.exe"
 for file in "$zip_file" "$setup_file" "$program" "$shell_link_info"; do
   [[ -f "$file" ]] || fail "$file is missing; run make package-windows"
 done
+# The program as the packages must hold it: stripped as scripts/package-windows.sh strips it.
+shipped="$(mktemp)"
+trap 'rm -f "$shipped"' EXIT
+strip="$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")"
+SOURCE_DATE_EPOCH="$(stat -c %Y "$program")" "$strip" -o "$shipped" "$program"
 
 # --- the zip's contents ---------------------------------------------------------------------
 listed="$(unzip -Z1 "$zip_file" | sort | tr '\n' ' ')"
 [[ "$listed" == "README.txt imaview.exe " ]] || fail "the zip holds '$listed', not README.txt and imaview.exe"
-unzip -p "$zip_file" imaview.exe | cmp -s - "$program" || fail "the zip's imaview.exe is not $program"
+unzip -p "$zip_file" imaview.exe | cmp -s - "$shipped" || fail "the zip's imaview.exe is not $program, stripped"
 readme="$(unzip -p "$zip_file" README.txt | tr -d '\r')"
 # Every message of the README's error table, as the program shows it.
 messages="$(sed -n 's/^| `\([^`]*\)` |.*/\1/p' "$here/../../README.md")"
@@ -60,6 +65,7 @@ prefix="$work/prefix"
 home="$work/home"
 openbox_pid=""
 cleanup() {
+  rm -f "$shipped"
   in_wine --stop
   if [[ -n "$openbox_pid" ]]; then
     kill "$openbox_pid" 2>/dev/null || true
@@ -156,7 +162,7 @@ step "the zip's imaview.exe showed its window, started in its own folder"
 # --- silent install ----------------------------------------------------------------------------
 before="$(snapshot)"
 in_wine "$setup_file" /S || fail "the installer /S ended with exit code $?"
-cmp -s "$instdir_unix/imaview.exe" "$program" || fail "$instdir\\imaview.exe is not the program built"
+cmp -s "$instdir_unix/imaview.exe" "$shipped" || fail "$instdir\\imaview.exe is not $program, stripped"
 added="$(comm -13 <(echo "$before") <(snapshot))"
 expected="$(printf '%s\n' "$instdir_unix" "$instdir_unix/imaview.exe" "$instdir_unix/uninstall.exe" "$shortcut_unix" | sort)"
 [[ "$added" == "$expected" ]] || fail "the installer added:
