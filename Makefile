@@ -89,5 +89,18 @@ package: build
 package-check: package
 	bash tests/packaging/deb-check.sh $(BUILD)
 
+# The Windows packages, from the cross build of `make windows`: the portable zip
+# (imaview.exe and README.txt) and the NSIS installer, both named with the project version.
+.PHONY: package-windows package-windows-check
+package-windows: windows
+	bash scripts/package-windows.sh $(WINDOWS_BUILD)
+
+# Both packages under Wine, in a prefix of their own and their own Xvfb: the zip's program
+# starts; the installer's /S install, shortcut and uninstall entry; the program started through
+# the shortcut; and the /S uninstall, which must leave nothing behind. Touches nothing outside
+# $(WINDOWS_BUILD)/package-check.
+package-windows-check: package-windows
+	bash tests/packaging/windows-package-check.sh $(WINDOWS_BUILD)
+
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD)

@@ -1,5 +1,6 @@
-// The README's command that turns a picture into 1.ima, run as written there and read back
-// by the viewer's own loader and decoder.
+// The READMEs' command that turns a picture into 1.ima, run as written there and read back
+// by the viewer's own loader and decoder: README.md's, and the one in the Windows zip's
+// README.txt.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "ShellCommand.h"
@@ -22,22 +25,36 @@ namespace {
 namespace fs = std::filesystem;
 using image::ImageSide;
 
-// The README writes its input as picture.png.
+// The READMEs write their input as picture.png.
 constexpr std::string_view InputName = "picture.png";
 
-// The one line of the README that runs convert and writes 1.ima.
-std::string ReadmeCommand() {
-  std::ifstream in(fs::path(IMAVIEW_SOURCE_DIR) / "README.md");
+// A README, and the ImageMagick command its recipe runs. The Windows one names ImageMagick 7's
+// magick (Windows has a convert of its own); Debian's ImageMagick 6 takes the same arguments
+// as convert.
+struct Readme {
+  std::string_view File;
+  std::string_view Program;
+};
+constexpr Readme LinuxReadme{"README.md", "convert"};
+constexpr Readme WindowsReadme{"cmake/windows/README.txt", "magick"};
+
+void PrintTo(const Readme& R, std::ostream* Out) { *Out << R.File; }
+
+// The one line of the README that runs its program and writes 1.ima, to run with convert.
+std::string ReadmeCommand(const Readme& R) {
+  std::ifstream in(fs::path(IMAVIEW_SOURCE_DIR) / R.File);
+  const std::string start = std::string(R.Program) + ' ';
   std::string line;
   std::string found;
   int count = 0;
   while (std::getline(in, line)) {
-    if (line.starts_with("convert ") && line.find("1.ima") != std::string::npos) {
-      found = line;
+    line.erase(0, line.find_first_not_of(' '));
+    if (line.starts_with(start) && line.find("1.ima") != std::string::npos) {
+      found = "convert " + line.substr(start.size());
       ++count;
     }
   }
-  EXPECT_EQ(count, 1) << "the README should give exactly one convert command for 1.ima";
+  EXPECT_EQ(count, 1) << R.File << " should give exactly one " << R.Program << " command for 1.ima";
   return found;
 }
 
@@ -67,11 +84,11 @@ std::vector<std::uint8_t> Netpbm(const Fixture& F) {
   return bytes;
 }
 
-class ReadmeRecipeTest : public ::testing::TestWithParam<Fixture> {};
+class ReadmeRecipeTest : public ::testing::TestWithParam<std::tuple<Readme, Fixture>> {};
 
 TEST_P(ReadmeRecipeTest, MakesAFileTheViewerShowsAsThePicture) {
-  const Fixture& fixture = GetParam();
-  std::string command = ReadmeCommand();
+  const auto& [readme, fixture] = GetParam();
+  std::string command = ReadmeCommand(readme);
   const std::size_t input = command.find(InputName);
   ASSERT_NE(input, std::string::npos) << command;
 
@@ -106,11 +123,22 @@ std::function<std::uint8_t(int, int)> Uniform(std::uint8_t Grey) {
   return [Grey](int, int) { return Grey; };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, ReadmeRecipeTest,
-    ::testing::Values(Fixture{"GreyRampAtFullSize", 256, 256, false, Ramp, Ramp},
-                      Fixture{"WhiteColourPictureOfAnotherSize", 300, 200, true, Uniform(255), Uniform(255)},
-                      Fixture{"BlackSmallPicture", 16, 9, false, Uniform(0), Uniform(0)}),
-    [](const ::testing::TestParamInfo<Fixture>& Info) { return Info.param.Name; });
+const std::vector<Fixture> Fixtures{
+    Fixture{"GreyRampAtFullSize", 256, 256, false, Ramp, Ramp},
+    Fixture{"WhiteColourPictureOfAnotherSize", 300, 200, true, Uniform(255), Uniform(255)},
+    Fixture{"BlackSmallPicture", 16, 9, false, Uniform(0), Uniform(0)}};
+
+std::string FixtureName(const ::testing::TestParamInfo<std::tuple<Readme, Fixture>>& Info) {
+  return std::get<Fixture>(Info.param).Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ReadmeRecipeTest,
+                         ::testing::Combine(::testing::Values(LinuxReadme),
+                                            ::testing::ValuesIn(Fixtures)),
+                         FixtureName);
+INSTANTIATE_TEST_SUITE_P(WindowsPictures, ReadmeRecipeTest,
+                         ::testing::Combine(::testing::Values(WindowsReadme),
+                                            ::testing::ValuesIn(Fixtures)),
+                         FixtureName);
 
 }  // namespace
