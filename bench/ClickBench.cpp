@@ -26,11 +26,16 @@ void BM_ButtonClick(benchmark::State& State) {
     // The main window as start-up makes it, in its own folder with a mid-grey 1.ima.
     uitest::FormDriver form;
     form.WriteSampleFile(uitest::SampleFile([](int, int) { return std::uint16_t{0x0800}; }));
+    unsigned long requests = 0;
     for (auto _ : State) {
+      const unsigned long before = NextRequest(fl_display);
       form.SendKey(vcl::TKey::Space);
       Fl::flush();
+      requests = NextRequest(fl_display) - before;
       XSync(fl_display, False);
     }
+    // What one click sends to the X server, the repaint included.
+    State.counters["requests"] = static_cast<double>(requests);
     if (ui::Form1->Image1->Picture()->Empty()) State.SkipWithError("the click showed no picture");
   } catch (const std::exception& E) {
     State.SkipWithError(E.what());

@@ -48,6 +48,10 @@ class TBitmap : public TObject {
   friend class TCanvas;  // its device context draws on the image
 
   void Resize(int Width, int Height);
+  // The backend's hooks for its canvas: the image is about to be drawn on through the canvas's
+  // handle, and the device context follows the image.
+  void HandleNeeded();
+  void SyncCanvas() const;
 
   int width_ = 0;
   int height_ = 0;

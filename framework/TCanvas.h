@@ -24,6 +24,8 @@ class TCanvas {
   TBitmap* Bitmap() const { return bitmap_; }
 
  private:
+  friend class TBitmap;  // keeps the device context in step with its image
+
   TBitmap* bitmap_;
   std::unique_ptr<backend::CanvasContext> context_;
 };

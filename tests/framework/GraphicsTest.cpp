@@ -52,6 +52,23 @@ TEST(SetPixel, WritesOnePixelOfTheCanvasBitmap) {
 #endif
 }
 
+TEST(SetPixel, AHandleFromBeforeTheBitmapWasSharedSetsNothingUntilAskedForAgain) {
+  TBitmap source;
+  source.SetSize(2, 2);
+  const HDC early = source.Canvas()->Handle();
+  TBitmap copy;
+  copy.Assign(&source);
+
+  EXPECT_EQ(SetPixel(early, 0, 0, 0x0000FF), CLR_INVALID) << "it would change the copy too";
+  EXPECT_EQ(copy.Pixel(0, 0), White);
+
+  const HDC again = source.Canvas()->Handle();
+  EXPECT_EQ(SetPixel(again, 0, 0, 0x0000FF), 0x0000FFu);
+  EXPECT_EQ(source.Pixel(0, 0), 0x0000FFu);
+  EXPECT_EQ(copy.Pixel(0, 0), White) << "the source got pixels of its own";
+  EXPECT_FALSE(copy.SharesPixelsWith(source));
+}
+
 TEST(TPicture, AssignSharesThePixelsUntilOneSideWrites) {
   auto source = std::make_unique<TBitmap>();
   source->SetSize(2, 2);

@@ -5,16 +5,9 @@
 #include "framework/Windows.h"
 #include "framework/backend/fltk/BitmapImage.h"
 
-// What an HDC points at: the image slot of the bitmap SetPixel writes, held directly so that
-// the per-pixel call has no further hops. An image still shared with another bitmap is copied
-// before the first write.
-struct HDC__ {
-  std::shared_ptr<vcl::backend::BitmapImage>* image;
-};
-
 namespace vcl::backend {
 
-// A canvas's device context.
+// A canvas's device context (HDC__ is the stand-in's).
 struct CanvasContext {
   HDC__ dc;
 };

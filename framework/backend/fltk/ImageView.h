@@ -16,6 +16,9 @@ class ImageView : public ControlView {
   explicit ImageView(TImage& Image);
   ~ImageView() override;
   Fl_Widget& Widget() const override { return *widget_; }
+  void Place() override;
+  // The image erases its own area and draws itself; the rest of the parent stays as it is.
+  void Invalidate() override;
 
  private:
   std::unique_ptr<ImageWidget> widget_;

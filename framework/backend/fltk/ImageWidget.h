@@ -8,7 +8,8 @@ class TImage;
 
 namespace vcl::detail {
 
-// Draws the picture's pixels 1:1 from the control's top-left corner; nothing when empty.
+// Erases its area to the parent's background, then draws the picture's pixels 1:1 from the
+// control's top-left corner (no double buffering).
 class ImageWidget : public Fl_Widget {
  public:
   explicit ImageWidget(TImage& Image);
@@ -18,6 +19,8 @@ class ImageWidget : public Fl_Widget {
   void draw() override;
 
  private:
+  void Erase();
+
   TImage& image_;
 };
 

@@ -41,22 +41,42 @@ void TBitmap::Resize(int Width, int Height) {
   image_ = std::move(resized);
   width_ = Width;
   height_ = Height;
+  SyncCanvas();
 }
 
 TCanvas* TBitmap::Canvas() {
-  if (!canvas_) canvas_ = std::make_unique<TCanvas>(this);
+  if (!canvas_) {
+    canvas_ = std::make_unique<TCanvas>(this);
+    SyncCanvas();
+  }
   return canvas_.get();
+}
+
+void TBitmap::HandleNeeded() {
+  if (image_) backend::MakeImageWritable(image_);
+  SyncCanvas();
+}
+
+void TBitmap::SyncCanvas() const {
+  if (!canvas_) return;
+  // While another bitmap shares the image the context is empty: its writes would show there.
+  HDC__& dc = canvas_->context_->dc;
+  const bool own = image_.use_count() == 1;
+  dc.bits = own ? image_->Pixels() : nullptr;
+  dc.width = own ? static_cast<std::size_t>(width_) : 0;
+  dc.height = own ? static_cast<std::size_t>(height_) : 0;
 }
 
 COLORREF TBitmap::Pixel(int X, int Y) const {
   if (!image_ || !image_->Contains(X, Y)) return CLR_INVALID;
-  return image_->At(X, Y);
+  return backend::FromDisplayPixel(image_->At(X, Y));
 }
 
 bool TBitmap::SetPixel(int X, int Y, COLORREF Colour) {
   if (!image_ || !image_->Contains(X, Y)) return false;
   backend::MakeImageWritable(image_);
-  image_->At(X, Y) = Colour;
+  image_->At(X, Y) = backend::ToDisplayPixel(Colour);
+  SyncCanvas();
   return true;
 }
 
@@ -69,6 +89,8 @@ void TBitmap::Assign(const TBitmap* Source) {
   image_ = Source->image_;
   width_ = Source->width_;
   height_ = Source->height_;
+  SyncCanvas();
+  Source->SyncCanvas();  // its image is shared now
 }
 
 bool TBitmap::SharesPixelsWith(const TBitmap& Other) const {

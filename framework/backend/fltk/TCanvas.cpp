@@ -6,13 +6,12 @@
 namespace vcl {
 
 TCanvas::TCanvas(TBitmap* Owner)
-    : bitmap_(Owner),
-      context_(std::make_unique<backend::CanvasContext>(backend::CanvasContext{{&Owner->image_}})) {
-}
+    : bitmap_(Owner), context_(std::make_unique<backend::CanvasContext>()) {}
 
 TCanvas::~TCanvas() = default;
 
 HDC TCanvas::Handle() {
+  if (bitmap_ != nullptr) bitmap_->HandleNeeded();
   return &context_->dc;
 }
 
