@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "runtime/EFOpenError.h"
@@ -22,13 +24,22 @@ void IgnoreLeaseBreakSignal() {
   std::call_once(once, [] { std::signal(SIGIO, SIG_IGN); });
 }
 
+// A writer that has just closed the file can still count as one for a moment, while the
+// kernel finishes that close; so a refusal is believed only once it has lasted a few tries.
+constexpr int LeaseTries = 4;
+constexpr std::chrono::milliseconds LeaseRetryDelay{2};
+
 // Emulates "others may read, nobody may write while we read": a read lease is refused
 // while any process holds the file open for writing, and makes writers' opens wait.
 // Returns false when a writer has the file open.
 bool TakeReadLease(int Fd) {
-  if (::fcntl(Fd, F_SETLEASE, F_RDLCK) == 0) return true;
-  // No right (another user's file) or no support (the file system): read without one.
-  return errno != EAGAIN;
+  for (int attempt = 1;; ++attempt) {
+    if (::fcntl(Fd, F_SETLEASE, F_RDLCK) == 0) return true;
+    // No right (another user's file) or no support (the file system): read without one.
+    if (errno != EAGAIN) return true;
+    if (attempt == LeaseTries) return false;
+    std::this_thread::sleep_for(LeaseRetryDelay);
+  }
 }
 
 }  // namespace
