@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "framework/AutoScrollLayout.h"
 #include "framework/TWinControl.h"
-#include "framework/backend/fltk/ScrollBarWidget.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
+#include "framework/backend/fltk/ScrollBarWidget.h"
 
 namespace vcl::detail {
 
@@ -50,26 +51,8 @@ backend::Rect ScrollingView::ClientBox() const {
 
 void ScrollingView::Relayout() {
   const backend::Rect inner = InnerBox();
-  const int w = inner.w;
-  const int h = inner.h;
-  // Ranges count from the unscrolled origin: the children have been moved by the positions.
-  int right = 0;
-  int bottom = 0;
-  for (int i = 0; i < control_.ControlCount(); ++i) {
-    const TControl* child = control_.Controls(i);
-    if (!child->Visible()) continue;
-    right = std::max(right, child->Left() + child->Width() + Horz().Position());
-    bottom = std::max(bottom, child->Top() + child->Height() + Vert().Position());
-  }
-  const int s = ScrollBarThickness;
-  bool needHorz = right > w;
-  bool needVert = bottom > h;
-  // One bar takes room from the other direction and can make that bar needed too.
-  if (needVert && !needHorz) needHorz = right > w - s;
-  if (needHorz && !needVert) needVert = bottom > h - s;
-  if (needVert && !needHorz) needHorz = right > w - s;
-  Horz().Update(right, std::max(0, w - (needVert ? s : 0)), needHorz);
-  Vert().Update(bottom, std::max(0, h - (needHorz ? s : 0)), needVert);
+  UpdateAutoScrollBars(control_, inner.w, inner.h, ScrollBarThickness, ScrollBarThickness, Horz(),
+                       Vert());
   SyncBars();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/AutoScrollLayout.h"
 #include "framework/TWinControl.h"
 #include "framework/backend/win32/ChildView.h"
 
@@ -60,27 +61,9 @@ backend::Rect ScrollingContainer::ClientBox() const {
 
 void ScrollingContainer::ChildrenChanged() {
   const RECT inner = InnerBox(Container().Handle());
-  const int w = inner.right - inner.left;
-  const int h = inner.bottom - inner.top;
-  // Ranges count from the unscrolled origin: the children have been moved by the positions.
-  int right = 0;
-  int bottom = 0;
-  for (int i = 0; i < control_.ControlCount(); ++i) {
-    const TControl* child = control_.Controls(i);
-    if (!child->Visible()) continue;
-    right = std::max(right, child->Left() + child->Width() + Horz().Position());
-    bottom = std::max(bottom, child->Top() + child->Height() + Vert().Position());
-  }
-  const int sv = GetSystemMetrics(SM_CXVSCROLL);
-  const int sh = GetSystemMetrics(SM_CYHSCROLL);
-  bool needHorz = right > w;
-  bool needVert = bottom > h;
-  // One bar takes room from the other direction and can make that bar needed too.
-  if (needVert && !needHorz) needHorz = right > w - sv;
-  if (needHorz && !needVert) needVert = bottom > h - sh;
-  if (needVert && !needHorz) needHorz = right > w - sv;
-  Horz().Update(right, std::max(0, w - (needVert ? sv : 0)), needHorz);
-  Vert().Update(bottom, std::max(0, h - (needHorz ? sh : 0)), needVert);
+  UpdateAutoScrollBars(control_, inner.right - inner.left, inner.bottom - inner.top,
+                       GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL), Horz(),
+                       Vert());
   ShowBars();
 }
 
