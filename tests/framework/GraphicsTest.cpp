@@ -52,6 +52,9 @@ TEST(SetPixel, WritesOnePixelOfTheCanvasBitmap) {
 #endif
 }
 
+#ifndef _WIN32
+// Our stand-in's handle points at the pixels themselves; GDI's is a system object that the
+// program never keeps across an Assign, so this holds for the stand-in alone.
 TEST(SetPixel, AHandleFromBeforeTheBitmapWasSharedSetsNothingUntilAskedForAgain) {
   TBitmap source;
   source.SetSize(2, 2);
@@ -68,6 +71,7 @@ TEST(SetPixel, AHandleFromBeforeTheBitmapWasSharedSetsNothingUntilAskedForAgain)
   EXPECT_EQ(copy.Pixel(0, 0), White) << "the source got pixels of its own";
   EXPECT_FALSE(copy.SharesPixelsWith(source));
 }
+#endif
 
 TEST(TPicture, AssignSharesThePixelsUntilOneSideWrites) {
   auto source = std::make_unique<TBitmap>();
