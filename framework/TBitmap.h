@@ -25,9 +25,9 @@ class TBitmap : public TObject {
   int Width() const { return width_; }
   int Height() const { return height_; }
   // Resizing keeps the pixels that still fit; new pixels are white.
-  void SetWidth(int Width);
-  void SetHeight(int Height);
-  void SetSize(int Width, int Height);
+  void SetWidth(int Width) { Resize(Width, height_); }
+  void SetHeight(int Height) { Resize(width_, Height); }
+  void SetSize(int Width, int Height) { Resize(Width, Height); }
 
   TCanvas* Canvas();
 
@@ -39,7 +39,9 @@ class TBitmap : public TObject {
   // Shares Source's image; nothing is copied until one side draws.
   void Assign(const TBitmap* Source);
   // True when this bitmap and Other use the same image.
-  bool SharesPixelsWith(const TBitmap& Other) const;
+  bool SharesPixelsWith(const TBitmap& Other) const {
+    return image_ != nullptr && image_ == Other.image_;
+  }
 
   // Framework internals: the image, null while the bitmap is empty.
   const backend::BitmapImage* Image() const { return image_.get(); }

@@ -12,18 +12,6 @@ TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap() = default;
 
-void TBitmap::SetWidth(int Width) {
-  Resize(Width, height_);
-}
-
-void TBitmap::SetHeight(int Height) {
-  Resize(width_, Height);
-}
-
-void TBitmap::SetSize(int Width, int Height) {
-  Resize(Width, Height);
-}
-
 void TBitmap::Resize(int Width, int Height) {
   Width = std::max(Width, 0);
   Height = std::max(Height, 0);
@@ -91,10 +79,6 @@ void TBitmap::Assign(const TBitmap* Source) {
   height_ = Source->height_;
   SyncCanvas();
   Source->SyncCanvas();  // its image is shared now
-}
-
-bool TBitmap::SharesPixelsWith(const TBitmap& Other) const {
-  return image_ != nullptr && image_ == Other.image_;
 }
 
 }  // namespace vcl

@@ -17,10 +17,14 @@ ErrorBox::Watcher& CurrentWatcher() {
 // The window class of the system's dialogs, message boxes among them.
 constexpr const wchar_t* DialogClass = L"#32770";
 
+std::wstring ClassOf(HWND Window) {
+  wchar_t name[64] = {};
+  GetClassNameW(Window, name, 64);
+  return name;
+}
+
 BOOL CALLBACK FindDialog(HWND Window, LPARAM Data) {
-  wchar_t name[16] = {};
-  GetClassNameW(Window, name, 16);
-  if (lstrcmpW(name, DialogClass) != 0 || !IsWindowVisible(Window)) return TRUE;
+  if (ClassOf(Window) != DialogClass || !IsWindowVisible(Window)) return TRUE;
   *reinterpret_cast<HWND*>(Data) = Window;
   return FALSE;
 }
@@ -44,12 +48,6 @@ std::wstring TextOf(HWND Window) {
   text.resize(
       static_cast<std::size_t>(GetWindowTextW(Window, text.data(), static_cast<int>(text.size()))));
   return text;
-}
-
-std::wstring ClassOf(HWND Window) {
-  wchar_t name[64] = {};
-  GetClassNameW(Window, name, 64);
-  return name;
 }
 
 BOOL CALLBACK DescribeChild(HWND Child, LPARAM Data) {

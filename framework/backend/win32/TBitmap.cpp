@@ -21,18 +21,6 @@ TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap() = default;
 
-void TBitmap::SetWidth(int Width) {
-  Resize(Width, height_);
-}
-
-void TBitmap::SetHeight(int Height) {
-  Resize(width_, Height);
-}
-
-void TBitmap::SetSize(int Width, int Height) {
-  Resize(Width, Height);
-}
-
 void TBitmap::Resize(int Width, int Height) {
   Width = std::max(Width, 0);
   Height = std::max(Height, 0);
@@ -52,6 +40,13 @@ TCanvas* TBitmap::Canvas() {
   if (!canvas_) canvas_ = std::make_unique<TCanvas>(this);
   return canvas_.get();
 }
+
+void TBitmap::HandleNeeded() {
+  if (image_) MakeImageWritable(image_);
+}
+
+// The canvas's handle is the image's own DC, so there is nothing to keep in step.
+void TBitmap::SyncCanvas() const {}
 
 COLORREF TBitmap::Pixel(int X, int Y) const {
   if (!image_ || X < 0 || Y < 0 || X >= width_ || Y >= height_) return CLR_INVALID;
@@ -73,10 +68,6 @@ void TBitmap::Assign(const TBitmap* Source) {
   image_ = Source->image_;
   width_ = Source->width_;
   height_ = Source->height_;
-}
-
-bool TBitmap::SharesPixelsWith(const TBitmap& Other) const {
-  return image_ != nullptr && image_ == Other.image_;
 }
 
 }  // namespace vcl

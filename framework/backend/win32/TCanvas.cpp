@@ -11,13 +11,9 @@ TCanvas::TCanvas(TBitmap* Owner)
 TCanvas::~TCanvas() = default;
 
 HDC TCanvas::Handle() {
-  auto& image = bitmap_->image_;
-  if (!image) return nullptr;
-  // Whoever asks for the handle may draw: a shared image is copied first.
-  if (image.use_count() > 1) {
-    image = std::make_shared<backend::BitmapImage>(*image, image->Width(), image->Height());
-  }
-  return image->Dc();
+  // Whoever asks for the handle may draw: the bitmap copies a shared image first.
+  bitmap_->HandleNeeded();
+  return bitmap_->image_ ? bitmap_->image_->Dc() : nullptr;
 }
 
 }  // namespace vcl
