@@ -10,12 +10,12 @@
 
 namespace vcl {
 
-int ProgramEntry() {
+int ProgramEntry(HINSTANCE Instance) {
   backend::OpenDisplay();  // ends the process when there is none
   try {
     TApplicationScope scope;  // destroys the application and its forms after WinMain
     char commandLine[] = "";
-    WinMain(nullptr, nullptr, commandLine, StartupShowState());
+    WinMain(Instance, nullptr, commandLine, StartupShowState());
   } catch (const std::exception& E) {
     // Only a failure while showing an error gets here, so there is no box left to use.
     std::fprintf(stderr, "imaview: %s\n", E.what());

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/Windows.h"
+
 namespace vcl {
 
-// The process entry behind main: opens the display, creates Application, calls WinMain
-// and destroys the application with its forms. Returns the process exit code.
-int ProgramEntry();
+// The process entry behind main: opens the display, creates Application, calls WinMain with
+// Instance (the module's, where the platform has one) and destroys the application with its
+// forms. Returns the process exit code.
+int ProgramEntry(HINSTANCE Instance = nullptr);
 
 }  // namespace vcl
