@@ -1,5 +1,7 @@
 #include "framework/ApplicationText.h"
 
+#include "framework/Utf8LowerCase.h"
+
 namespace vcl {
 
 std::string ErrorBoxText(std::string_view Message) {
@@ -15,12 +17,9 @@ std::string TitleFromExecutable(std::string_view Path) {
   const std::size_t slash = Path.find_last_of("/\\");
   std::string_view name = slash == std::string_view::npos ? Path : Path.substr(slash + 1);
   name = name.substr(0, name.find('.'));
-  std::string title(name);
-  // ASCII only: the bytes of a UTF-8 sequence stay as they are.
-  for (std::size_t i = 1; i < title.size(); ++i) {
-    if (title[i] >= 'A' && title[i] <= 'Z') title[i] = static_cast<char>(title[i] - 'A' + 'a');
-  }
-  return title;
+  // The first character as it is, every later one lower-cased, whatever the locale.
+  const std::size_t first = Utf8CharLength(name);
+  return std::string(name.substr(0, first)) + Utf8LowerCase(name.substr(first));
 }
 
 }  // namespace vcl

@@ -10,7 +10,8 @@ namespace vcl {
 std::string ErrorBoxText(std::string_view Message);
 
 // The default application title for an executable path: the file name without its directory,
-// cut at its first ".", with every character after the first lower-cased.
+// cut at its first ".", with every character after the first lower-cased (Unicode's simple
+// mapping, code point by code point; bytes that are not UTF-8 stay as they are).
 std::string TitleFromExecutable(std::string_view Path);
 
 }  // namespace vcl

@@ -5,6 +5,7 @@
 #include "framework/ApplicationText.h"
 #include "framework/StartupInfo.h"
 #include "framework/TForm.h"
+#include "framework/backend/GuardedCall.h"
 #include "framework/backend/Platform.h"
 #include "runtime/EAbort.h"
 
@@ -31,7 +32,7 @@ void TApplication::FormCreated(TComponent* Instance) {
 
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
-  mainForm_->ShowWithState(StartupShowState());
+  mainForm_->ShowWithState(ShowStateFromLaunch(StartupShowState()));
   while (!terminated_) {
     // With no window left nothing can end the loop.
     if (!backend::AnyWindowShown()) break;
@@ -74,5 +75,21 @@ void TApplication::HandleException(TObject*) {
     std::fputs("imaview: could not show an error\n", stderr);
   }
 }
+
+namespace backend {
+
+void HandleCallbackError() noexcept {
+  try {
+    if (Application != nullptr) {
+      Application->HandleException(nullptr);
+      return;
+    }
+    std::fputs("imaview: an error left an event handler with no application to show it\n", stderr);
+  } catch (...) {
+    std::fputs("imaview: an error could not be shown\n", stderr);
+  }
+}
+
+}  // namespace backend
 
 }  // namespace vcl

@@ -1,14 +1,12 @@
 #include "framework/TForm.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
 #include "framework/ScreenResolution.h"
 #include "framework/TApplication.h"
 #include "framework/TPublished.h"
+#include "framework/TypeName.h"
 #include "framework/Windows.h"
 #include "framework/backend/FormView.h"
 #include "framework/backend/Platform.h"
@@ -24,13 +22,6 @@ namespace {
 // The outer size a new form has before its description places it, in pixels.
 constexpr int DefaultWidth = 320;
 constexpr int DefaultHeight = 240;
-
-std::string ReadableTypeName(const std::type_info& Type) {
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(Type.name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(Type.name());
-}
 
 // A * B / C rounded half away from zero, so a control left or above the origin scales like
 // its mirror image.
@@ -77,7 +68,7 @@ void TForm::AfterConstruction() {
   if (typeid(*this) == typeid(TForm)) return;  // a plain form has no description
   const detail::PublishedClass* published = detail::FindPublishedClass(typeid(*this));
   if (published == nullptr) {
-    throw runtime::Exception("Form class " + ReadableTypeName(typeid(*this)) +
+    throw runtime::Exception("Form class " + detail::ReadableTypeName(typeid(*this)) +
                              " has no published-members table (vcl::TPublished)");
   }
   const std::string* text = FindFormResource(published->className);
@@ -102,14 +93,14 @@ void TForm::SetColor(TColor Value) {
 }
 
 void TForm::Show() {
-  ShowWithState(SW_SHOWNORMAL);
+  ShowWithState(ShowState::Normal);
 }
 
-void TForm::ShowWithState(int ShowCmd) {
+void TForm::ShowWithState(ShowState State) {
   StoreVisible(true);
-  view_.Show(ShowCmd);
+  view_.Show(State);
   // Showing a form activates it, except when it starts minimised without activation.
-  if (ShowCmd != SW_SHOWMINNOACTIVE) Activate();
+  if (State != ShowState::MinimizedNoActivate) Activate();
 }
 
 void TForm::Hide() {

@@ -4,6 +4,7 @@
 
 #include "framework/TColor.h"
 #include "framework/TControlScrollBar.h"
+#include "framework/ShowState.h"
 #include "framework/TFont.h"
 #include "framework/TWinControl.h"
 
@@ -38,8 +39,7 @@ class TForm : public TWinControl {
   void SetOldCreateOrder(bool Value) { oldCreateOrder_ = Value; }
 
   void Show();
-  // 3 maximised, 7 minimised without activating, anything else normal.
-  void ShowWithState(int ShowCmd);
+  void ShowWithState(ShowState State);
   void Hide();
   void SetVisible(bool Value) override;
   // Hides the form; closing the application's main form terminates the application.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/ShowState.h"
 #include "framework/backend/ScrollingView.h"
 
 namespace vcl::backend {
@@ -10,9 +11,7 @@ namespace vcl::backend {
 // user or the window manager moves or sizes it, the backend tells TForm::WindowChanged.
 class FormView : public virtual ScrollingView {
  public:
-  // SW_SHOWMAXIMIZED (3) maximised, SW_SHOWMINNOACTIVE (7) minimised without activation,
-  // anything else normal.
-  virtual void Show(int ShowCmd) = 0;
+  virtual void Show(ShowState State) = 0;
   virtual void Hide() = 0;
   // On screen, minimised included.
   virtual bool Shown() const = 0;

@@ -1,26 +1,33 @@
 #pragma once
 
-#include <cstdio>
 #include <utility>
 
-#include "framework/TApplication.h"
+namespace vcl::backend {
 
-namespace vcl::detail {
+// Call inside a catch block: hands the error being handled to the application's central
+// handling (or says on standard error that none exists). Nothing leaves it.
+void HandleCallbackError() noexcept;
 
-// Runs user code from an FLTK callback. Errors go to the application's central handling;
-// nothing may unwind through the toolkit's C-style dispatch.
-template <class F>
-void GuardedCall(TObject* Sender, F&& Body) noexcept {
+// Runs Body from a toolkit callback or window procedure. An error that leaves it goes to the
+// central handling and Fallback is returned instead: nothing may unwind through the
+// toolkit's or the system's frames.
+template <class R, class F>
+R GuardedCall(R Fallback, F&& Body) noexcept {
   try {
-    std::forward<F>(Body)();
+    return std::forward<F>(Body)();
   } catch (...) {
-    if (Application != nullptr) {
-      Application->HandleException(Sender);
-    } else {
-      std::fputs("imaview: an error left an event handler with no application to show it\n",
-                 stderr);
-    }
+    HandleCallbackError();
+    return Fallback;
   }
 }
 
-}  // namespace vcl::detail
+template <class F>
+void GuardedCall(F&& Body) noexcept {
+  try {
+    std::forward<F>(Body)();
+  } catch (...) {
+    HandleCallbackError();
+  }
+}
+
+}  // namespace vcl::backend

@@ -51,13 +51,29 @@ TEST_P(DefaultTitle, IsTheFileNameCutAtItsFirstDotInTitleCase) {
   EXPECT_EQ(TitleFromExecutable(GetParam().path), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DefaultTitle,
-                         testing::Values(TitleCase{"imaview", "imaview"},
-                                         TitleCase{"/usr/bin/imaview", "imaview"},
-                                         TitleCase{"/x/My.Prog.bin", "My"}, TitleCase{"ABC", "Abc"},
-                                         TitleCase{"/a.b/cDE", "cde"},
-                                         TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""},
-                                         TitleCase{"C:\\x.y\\ImaView.exe", "Imaview"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DefaultTitle,
+    testing::Values(TitleCase{"imaview", "imaview"}, TitleCase{"/usr/bin/imaview", "imaview"},
+                    TitleCase{"/x/My.Prog.bin", "My"}, TitleCase{"ABC", "Abc"},
+                    TitleCase{"/a.b/cDE", "cde"}, TitleCase{"/opt/.hidden", ""}, TitleCase{"", ""},
+                    TitleCase{"C:\\x.y\\ImaView.exe", "Imaview"},
+                    // Every character after the first, not only ASCII.
+                    TitleCase{"/usr/bin/VIEW\u00C4\u00D6", "View\u00E4\u00F6"},
+                    TitleCase{"C:\\VIEW\u00C4\u00D6.exe", "View\u00E4\u00F6"},
+                    TitleCase{"\u00C4BC", "\u00C4bc"},
+                    TitleCase{"\u041F\u0420\u041E\u0413", "\u041F\u0440\u043E\u0433"},
+                    // One code point to one: dotted I becomes a plain i.
+                    TitleCase{"AB\u0130", "Abi"},
+                    TitleCase{"\U00010400\U00010401", "\U00010400\U00010429"},
+                    // Bytes that are no UTF-8 are kept, the first too.
+                    TitleCase{"\xC4"
+                              "BC\xFF",
+                              "\xC4"
+                              "bc\xFF"},
+                    TitleCase{"AB\xED\xA0\x80"
+                              "C",
+                              "Ab\xED\xA0\x80"
+                              "c"}));
 
 TEST(DefaultTitle, ComesFromTheRunningExecutable) {
   // Whatever the platform's form of a path: absolute, and the file name without the ".exe".

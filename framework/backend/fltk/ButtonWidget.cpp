@@ -30,7 +30,7 @@ void ButtonWidget::Released(Fl_Widget*, void* Data) {
 }
 
 void ButtonWidget::Press() {
-  GuardedCall(&button_, [this] { button_.Click(); });
+  backend::GuardedCall([this] { button_.Click(); });
 }
 
 int ButtonWidget::handle(int Event) {

@@ -84,7 +84,7 @@ void FormView::WindowChanged(int X, int Y, int W, int H, bool SizeChanged) {
   if (SizeChanged) Relayout();
 }
 
-void FormView::Show(int ShowCmd) {
+void FormView::Show(ShowState State) {
   fl_open_display();
   UseDetectableAutoRepeat();
   Place();
@@ -92,13 +92,13 @@ void FormView::Show(int ShowCmd) {
   window_->xclass(title.c_str());
   iconName_ = title;
   window_->iconlabel(iconName_.c_str());
-  if (ShowCmd == SW_SHOWMINNOACTIVE && !window_->shown()) {
+  if (State == ShowState::MinimizedNoActivate && !window_->shown()) {
     window_->iconize();  // mapped iconic: the window is not activated
   } else {
     window_->show();
   }
   SetApplicationProperties(*window_, title);
-  if (ShowCmd == SW_SHOWMAXIMIZED) RequestMaximized(*window_);
+  if (State == ShowState::Maximized) RequestMaximized(*window_);
 }
 
 void FormView::Hide() {

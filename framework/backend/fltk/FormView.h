@@ -37,7 +37,7 @@ class FormView : public ScrollingView, public backend::FormView {
   void Place() override;
   void Invalidate() override;
 
-  void Show(int ShowCmd) override;
+  void Show(ShowState State) override;
   void Hide() override;
   bool Shown() const override;
   void SetCaption(const std::string& Caption) override;

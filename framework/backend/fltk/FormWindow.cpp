@@ -25,7 +25,7 @@ void FormWindow::KeepSizeable() {
 
 void FormWindow::CloseRequested(Fl_Widget*, void* Data) {
   auto* self = static_cast<FormWindow*>(Data);
-  GuardedCall(&self->form_, [self] { self->form_.Close(); });
+  backend::GuardedCall([self] { self->form_.Close(); });
 }
 
 namespace {
@@ -64,16 +64,15 @@ bool FormWindow::PassKey(int Event) {
   const TKey key = KeyOf(Fl::event_key());
   const TShiftState shift = ShiftOf(Fl::event_state());
   bool used = true;  // a key whose handler failed was used: it must not be offered again
-  GuardedCall(&form_, [&] {
-    used = Event == FL_KEYUP ? form_.KeyUp(key, shift) : form_.KeyDown(key, shift);
-  });
+  backend::GuardedCall(
+      [&] { used = Event == FL_KEYUP ? form_.KeyUp(key, shift) : form_.KeyDown(key, shift); });
   return used;
 }
 
 int FormWindow::handle(int Event) {
   switch (Event) {
     case FL_FOCUS:
-      GuardedCall(&form_, [this] { form_.Activate(); });
+      backend::GuardedCall([this] { form_.Activate(); });
       return 1;
     case FL_KEYUP:
       return PassKey(Event) ? 1 : 0;

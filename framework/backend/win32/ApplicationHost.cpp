@@ -1,17 +1,16 @@
 #include "framework/backend/win32/ApplicationHost.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
 
+#include "framework/ApplicationText.h"
 #include "framework/TApplication.h"
 #include "framework/TForm.h"
-#include "framework/backend/win32/ExceptionRelay.h"
+#include "framework/backend/Platform.h"
 #include "framework/backend/win32/FormWindowView.h"
 #include "framework/backend/win32/MessageLoop.h"
 #include "framework/backend/win32/ModuleResources.h"
-#include "framework/backend/win32/ModuleTitle.h"
 #include "framework/backend/win32/WideText.h"
 #include "framework/streaming/FormResources.h"
 
@@ -30,15 +29,6 @@ class ParkingWindow : public ContainerWindow {
 std::set<const FormWindowView*>& ShownForms() {
   static std::set<const FormWindowView*> forms;
   return forms;
-}
-
-void ToApplication() {
-  if (Application != nullptr) {
-    Application->HandleException(nullptr);
-  } else {
-    std::fputs("imaview: an error left a window procedure with no application to show it\n",
-               stderr);
-  }
 }
 
 std::optional<TKey> KeyOf(WPARAM VirtualKey) {
@@ -82,8 +72,10 @@ bool FilterKey(const MSG& Message) {
 
 ApplicationWindow& ApplicationHost::Window() {
   static const std::unique_ptr<ApplicationWindow> window = [] {
+    // Before an application exists (an error at start-up), the title it would have.
     const std::wstring title =
-        Application != nullptr ? Widen(Application->Title()) : TitleFromPath(ExecutablePath());
+        Widen(Application != nullptr ? Application->Title()
+                                     : TitleFromExecutable(backend::RunningExecutablePath()));
     return std::make_unique<ApplicationWindow>(title);
   }();
   return *window;
@@ -107,7 +99,6 @@ bool ApplicationHost::AnyFormShown() {
 }
 
 void ApplicationHost::Install() {
-  SetExceptionSink(&ToApplication);
   SetFormResourceReader(&ReadFormResource);
   MessageLoop::SetKeyFilter(&FilterKey);
 }

@@ -23,7 +23,7 @@ void ApplicationWindow::SetTitle(const std::wstring& Title) {
   SetWindowTextW(Handle(), Title.c_str());
 }
 
-void ApplicationWindow::ShowMain(HWND Form, StartMode Mode) {
+void ApplicationWindow::ShowMain(HWND Form, ShowState State) {
   mainForm_ = Form;
   if (!firstShowDone_) {
     // The first ShowWindow of a process may be replaced by the launch state; this one
@@ -31,16 +31,16 @@ void ApplicationWindow::ShowMain(HWND Form, StartMode Mode) {
     ShowWindow(Handle(), SW_HIDE);
     firstShowDone_ = true;
   }
-  switch (Mode) {
-    case StartMode::Normal:
+  switch (State) {
+    case ShowState::Normal:
       ShowWindow(Handle(), SW_SHOWNOACTIVATE);
       ShowWindow(Form, SW_SHOWNORMAL);
       break;
-    case StartMode::Maximized:
+    case ShowState::Maximized:
       ShowWindow(Handle(), SW_SHOWNOACTIVATE);
       ShowWindow(Form, SW_SHOWMAXIMIZED);
       break;
-    case StartMode::MinimizedNoActivate:
+    case ShowState::MinimizedNoActivate:
       // The form is shown in its normal place and goes with its owner's minimising.
       ShowWindow(Form, SW_SHOWNOACTIVATE);
       ShowWindow(Handle(), SW_SHOWMINNOACTIVE);

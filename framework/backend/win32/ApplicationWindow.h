@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/backend/win32/LaunchShowState.h"
+#include "framework/ShowState.h"
 #include "framework/backend/win32/Window.h"
 
 namespace vcl::win32 {
@@ -19,9 +19,9 @@ class ApplicationWindow : public Window {
   // The form that closing or activating the application goes to.
   void SetMainForm(HWND Form) { mainForm_ = Form; }
 
-  // Shows this window and Form as Mode says. Every show state is given explicitly, so the
+  // Shows this window and Form as State says. Every show state is given explicitly, so the
   // system's substitution of the launch state for the first ShowWindow cannot decide.
-  void ShowMain(HWND Form, StartMode Mode);
+  void ShowMain(HWND Form, ShowState State);
   void Minimize();
   void Restore();
 

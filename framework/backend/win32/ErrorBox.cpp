@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/backend/win32/ExceptionRelay.h"
+#include "framework/backend/GuardedCall.h"
 #include "framework/backend/win32/ModalWindowState.h"
 #include "framework/backend/win32/WideText.h"
 
@@ -36,11 +36,7 @@ void CALLBACK BoxWaiting(HWND, UINT, UINT_PTR Timer, DWORD) {
   KillTimer(nullptr, Timer);
   // A copy: the watcher may replace itself.
   const ErrorBox::Watcher watcher = CurrentWatcher();
-  if (watcher)
-    Guarded(0, [&] {
-      watcher(ErrorBox::Describe(box));
-      return 0;
-    });
+  if (watcher) backend::GuardedCall([&] { watcher(ErrorBox::Describe(box)); });
 }
 
 std::wstring TextOf(HWND Window) {

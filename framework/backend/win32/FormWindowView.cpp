@@ -4,7 +4,6 @@
 
 #include "framework/TForm.h"
 #include "framework/backend/win32/ApplicationHost.h"
-#include "framework/backend/win32/LaunchShowState.h"
 #include "framework/backend/win32/WideText.h"
 
 namespace vcl::win32 {
@@ -84,10 +83,10 @@ bool FormWindowView::HasFocus() const {
   return GetFocus() == window_->Handle();
 }
 
-void FormWindowView::Show(int ShowCmd) {
+void FormWindowView::Show(ShowState State) {
   shown_ = true;
   ApplicationHost::FormShown(*this, true);
-  ApplicationHost::Window().ShowMain(window_->Handle(), StartModeFor(ShowCmd));
+  ApplicationHost::Window().ShowMain(window_->Handle(), State);
 }
 
 void FormWindowView::Hide() {

@@ -39,7 +39,7 @@ class FormWindowView : public ScrollingContainer, public backend::FormView {
   void TakeFocus() override;
   bool HasFocus() const override;
 
-  void Show(int ShowCmd) override;
+  void Show(ShowState State) override;
   void Hide() override;
   bool Shown() const override { return shown_; }
   void SetCaption(const std::string& Caption) override;

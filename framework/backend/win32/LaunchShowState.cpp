@@ -11,15 +11,4 @@ int LaunchShowState() {
   return (info.dwFlags & STARTF_USESHOWWINDOW) != 0 ? info.wShowWindow : SW_SHOWDEFAULT;
 }
 
-StartMode StartModeFor(int ShowCmd) {
-  switch (ShowCmd) {
-    case SW_SHOWMAXIMIZED:
-      return StartMode::Maximized;
-    case SW_SHOWMINNOACTIVE:
-      return StartMode::MinimizedNoActivate;
-    default:
-      return StartMode::Normal;
-  }
-}
-
 }  // namespace vcl::win32

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/backend/win32/ExceptionRelay.h"
+#include "framework/backend/GuardedCall.h"
 
 namespace vcl::win32 {
 namespace {
@@ -25,7 +25,7 @@ void MessageLoop::SetKeyFilter(KeyFilter Filter) {
 
 void MessageLoop::Dispatch(const MSG& Message) {
   if (IsKeyMessage(Message.message) && Filter()) {
-    if (Guarded(true, [&] { return Filter()(Message); })) return;
+    if (backend::GuardedCall(true, [&] { return Filter()(Message); })) return;
   }
   TranslateMessage(&Message);
   DispatchMessageW(&Message);

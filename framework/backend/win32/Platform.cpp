@@ -6,7 +6,6 @@
 #include "framework/backend/win32/GdiFont.h"
 #include "framework/backend/win32/LaunchShowState.h"
 #include "framework/backend/win32/MessageLoop.h"
-#include "framework/backend/win32/ModuleTitle.h"
 #include "framework/backend/win32/WideText.h"
 
 namespace vcl::backend {
@@ -62,7 +61,17 @@ int MeasureTextHeight(const TFont& Font) {
 }
 
 std::string RunningExecutablePath() {
-  return win32::Narrow(win32::ExecutablePath());
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    // A full buffer means the name was cut; try again with more room.
+    if (length < path.size()) {
+      path.resize(length);
+      return win32::Narrow(path);
+    }
+    path.resize(path.size() * 2);
+  }
 }
 
 int StartupShowState() {

@@ -1,6 +1,6 @@
 #include "framework/backend/win32/PushButton.h"
 
-#include "framework/backend/win32/ExceptionRelay.h"
+#include "framework/backend/GuardedCall.h"
 #include "runtime/Exception.h"
 
 namespace vcl::win32 {
@@ -65,7 +65,7 @@ LRESULT PushButton::Message(UINT Msg, WPARAM WParam, LPARAM LParam) {
 LRESULT CALLBACK PushButton::Procedure(HWND Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
   auto* self = reinterpret_cast<PushButton*>(GetWindowLongPtrW(Handle, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(Handle, Msg, WParam, LParam);
-  return Guarded<LRESULT>(0, [&] { return self->Message(Msg, WParam, LParam); });
+  return backend::GuardedCall<LRESULT>(0, [&] { return self->Message(Msg, WParam, LParam); });
 }
 
 }  // namespace vcl::win32

@@ -1,6 +1,6 @@
 #include "framework/backend/win32/Window.h"
 
-#include "framework/backend/win32/ExceptionRelay.h"
+#include "framework/backend/GuardedCall.h"
 #include "runtime/Exception.h"
 
 namespace vcl::win32 {
@@ -54,7 +54,8 @@ LRESULT CALLBACK Window::Procedure(HWND Handle, UINT Msg, WPARAM WParam, LPARAM 
     SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   if (self == nullptr) return DefWindowProcW(Handle, Msg, WParam, LParam);
-  const LRESULT result = Guarded<LRESULT>(0, [&] { return self->Message(Msg, WParam, LParam); });
+  const LRESULT result =
+      backend::GuardedCall<LRESULT>(0, [&] { return self->Message(Msg, WParam, LParam); });
   if (Msg == WM_NCDESTROY) {
     SetWindowLongPtrW(Handle, GWLP_USERDATA, 0);
     self->handle_ = nullptr;

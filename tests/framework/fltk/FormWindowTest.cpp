@@ -93,7 +93,7 @@ TEST_F(FormWindowTest, TheTaskBarNamesAreTheApplicationsTitle) {
 }
 
 TEST_F(FormWindowTest, ShowStateThreeAsksForAMaximisedWindow) {
-  form_->ShowWithState(SW_SHOWMAXIMIZED);
+  form_->ShowWithState(vcl::ShowState::Maximized);
   fwtest::Pump();
   const auto state = fwtest::AtomProperty(Window(), "_NET_WM_STATE");
   EXPECT_TRUE(Has(state, "_NET_WM_STATE_MAXIMIZED_VERT"));
@@ -102,7 +102,7 @@ TEST_F(FormWindowTest, ShowStateThreeAsksForAMaximisedWindow) {
 }
 
 TEST_F(FormWindowTest, ShowStateSevenStartsIconicWithoutTakingTheFocus) {
-  form_->ShowWithState(SW_SHOWMINNOACTIVE);
+  form_->ShowWithState(vcl::ShowState::MinimizedNoActivate);
   fwtest::Pump();
   XWMHints* hints = XGetWMHints(fl_display, fl_xid(&Window()));
   ASSERT_NE(hints, nullptr);
@@ -114,7 +114,7 @@ TEST_F(FormWindowTest, ShowStateSevenStartsIconicWithoutTakingTheFocus) {
 }
 
 TEST_F(FormWindowTest, AnyOtherShowStateShowsItNormally) {
-  form_->ShowWithState(SW_SHOWDEFAULT);
+  form_->ShowWithState(vcl::ShowState::Normal);
   fwtest::Pump();
   EXPECT_TRUE(fwtest::AtomProperty(Window(), "_NET_WM_STATE").empty());
   XWMHints* hints = XGetWMHints(fl_display, fl_xid(&Window()));

@@ -63,7 +63,7 @@ class MainWindowTest : public ::testing::Test {
     scope_.emplace();
     vcl::Application->Initialize();
     vcl::Application->CreateForm(ui::Form1);
-    ui::Form1->ShowWithState(SW_SHOWNORMAL);
+    ui::Form1->ShowWithState(vcl::ShowState::Normal);
     Pump(300);
     form_ = GetActiveWindow();
     button_ = GetFocus();

@@ -1,0 +1,45 @@
+#include "framework/TypeName.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace vcl::detail {
+namespace {
+
+// Reads one "<length><identifier>" from Text; false when Text does not start with one.
+bool ReadSourceName(std::string_view& Text, std::string& Out) {
+  std::size_t digits = 0;
+  std::size_t length = 0;
+  while (digits < Text.size() && std::isdigit(static_cast<unsigned char>(Text[digits])) != 0) {
+    length = length * 10 + static_cast<std::size_t>(Text[digits] - '0');
+    if (length > Text.size()) return false;
+    ++digits;
+  }
+  if (digits == 0 || length == 0 || digits + length > Text.size()) return false;
+  const std::string_view identifier = Text.substr(digits, length);
+  // GCC and clang name every anonymous namespace so.
+  Out += identifier.starts_with("_GLOBAL__N") ? "(anonymous namespace)" : identifier;
+  Text.remove_prefix(digits + length);
+  return true;
+}
+
+}  // namespace
+
+std::string ReadableTypeName(const std::type_info& Type) {
+  const std::string_view mangled = Type.name();
+  std::string_view rest = mangled;
+  std::string name;
+  // Nested names are "N" <names> "E", a plain one is a single <name>.
+  if (rest.starts_with('N') && rest.ends_with('E')) {
+    rest = rest.substr(1, rest.size() - 2);
+    while (!rest.empty()) {
+      if (!name.empty()) name += "::";
+      if (!ReadSourceName(rest, name)) return std::string(mangled);
+    }
+    return name;
+  }
+  if (ReadSourceName(rest, name) && rest.empty()) return name;
+  return std::string(mangled);
+}
+
+}  // namespace vcl::detail
