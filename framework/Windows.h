@@ -1,9 +1,5 @@
 #pragma once
 
-// The few Windows names the program uses (COLORREF, HDC, SetPixel, HINSTANCE, LPSTR, SW_*):
-// the platform's own header on Windows, our stand-in for them everywhere else.
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include "framework/backend/fltk/WindowsStandIn.h"
-#endif
+// The few Windows names the program uses (COLORREF, HDC, SetPixel, HINSTANCE, LPSTR, SW_*),
+// from the header the chosen backend names: the platform's own, or a stand-in where there is none.
+#include IMAVIEW_WINDOWS_NAMES

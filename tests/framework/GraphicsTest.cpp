@@ -38,7 +38,7 @@ TEST(SetPixel, WritesOnePixelOfTheCanvasBitmap) {
 
   EXPECT_EQ(SetPixel(dc, 3, 2, 0x00804020), 0x00804020u);
   EXPECT_EQ(bitmap.Pixel(3, 2), 0x00804020u);
-#ifndef _WIN32
+#ifdef IMAVIEW_WINDOWS_STAND_IN
   // What GDI's own SetPixel answers for a bad colour or outside the bitmap differs between
   // Windows and Wine.
   EXPECT_EQ(SetPixel(dc, 0, 0, 0xFF0000FF), 0x000000FFu) << "the top byte is not a colour";
@@ -52,7 +52,7 @@ TEST(SetPixel, WritesOnePixelOfTheCanvasBitmap) {
 #endif
 }
 
-#ifndef _WIN32
+#ifdef IMAVIEW_WINDOWS_STAND_IN
 // Our stand-in's handle points at the pixels themselves; GDI's is a system object that the
 // program never keeps across an Assign, so this holds for the stand-in alone.
 TEST(SetPixel, AHandleFromBeforeTheBitmapWasSharedSetsNothingUntilAskedForAgain) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 // Stands in for <windows.h> where there is none: the few Windows/GDI names the program uses,
-// in the global namespace so its code reads them unqualified. framework/Windows.h picks it.
+// in the global namespace so its code reads them unqualified. A backend's WindowsNames.h
+// picks it. Tests of what only the stand-in does ask for this:
+#define IMAVIEW_WINDOWS_STAND_IN 1
 
 // A colour value: red in the lowest byte, then green, then blue; the top byte is 0.
 using COLORREF = std::uint32_t;
