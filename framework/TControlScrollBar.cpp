@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "framework/TWinControl.h"
-#include "framework/backend/ScrollingView.h"
+#include "framework/TScrollingWinControl.h"
 
 namespace vcl {
 
-TControlScrollBar::TControlScrollBar(TWinControl& Control, backend::ScrollingView& View,
-                                     TScrollBarKind Kind)
-    : control_(Control), view_(View), kind_(Kind) {}
+TControlScrollBar::TControlScrollBar(TScrollingWinControl& Control, TScrollBarKind Kind)
+    : control_(Control), kind_(Kind) {}
 
 int TControlScrollBar::MaxPosition() const {
   return shown_ ? std::max(0, range_ - visible_) : 0;
@@ -30,7 +28,7 @@ bool TControlScrollBar::ScrollTo(int Value) {
 
 void TControlScrollBar::SetPosition(int Value) {
   if (!ScrollTo(Value)) return;
-  view_.ScrollPositionChanged();
+  control_.ShowScrollBars();
 }
 
 void TControlScrollBar::Update(int Range, int Visible, bool Shown) {

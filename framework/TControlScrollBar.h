@@ -2,10 +2,7 @@
 
 namespace vcl {
 
-class TWinControl;
-namespace backend {
-class ScrollingView;
-}
+class TScrollingWinControl;
 
 enum class TScrollBarKind { sbHorizontal, sbVertical };
 
@@ -16,8 +13,8 @@ enum class TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition,
 // the controls inside; the bar shows only when the range exceeds the visible extent.
 class TControlScrollBar {
  public:
-  // View shows the bar; it belongs to Control.
-  TControlScrollBar(TWinControl& Control, backend::ScrollingView& View, TScrollBarKind Kind);
+  // One of Control's two bars.
+  TControlScrollBar(TScrollingWinControl& Control, TScrollBarKind Kind);
 
   TScrollBarKind Kind() const { return kind_; }
   // 0 .. Range() - visible extent; setting it scrolls the contents.
@@ -45,8 +42,7 @@ class TControlScrollBar {
   // Moves the contents to the (clamped) position; returns whether it changed.
   bool ScrollTo(int Value);
 
-  TWinControl& control_;
-  backend::ScrollingView& view_;
+  TScrollingWinControl& control_;
   TScrollBarKind kind_;
   int position_ = 0;
   int range_ = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "framework/DpiScaling.h"
 #include "framework/ScreenResolution.h"
 #include "framework/TApplication.h"
 #include "framework/TPublished.h"
@@ -23,33 +24,13 @@ namespace {
 constexpr int DefaultWidth = 320;
 constexpr int DefaultHeight = 240;
 
-// A * B / C rounded half away from zero, so a control left or above the origin scales like
-// its mirror image.
-int MulDivRounded(int A, int B, int C) {
-  const long long product = static_cast<long long>(A) * B;
-  const long long half = (C > 0 ? C : -C) / 2;
-  return static_cast<int>((product >= 0 ? product + half : product - half) / C);
-}
-
-void ScaleControls(TWinControl& Parent, int M, int D) {
-  for (int i = 0; i < Parent.ControlCount(); ++i) {
-    TControl* child = Parent.Controls(i);
-    child->SetBounds(MulDivRounded(child->Left(), M, D), MulDivRounded(child->Top(), M, D),
-                     MulDivRounded(child->Width(), M, D), MulDivRounded(child->Height(), M, D));
-    if (auto* win = dynamic_cast<TWinControl*>(child)) ScaleControls(*win, M, D);
-  }
-}
-
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TForm(AOwner, backend::CreateFormView(*this).release()) {}
 
 // The base owns the view; the form keeps it typed.
 TForm::TForm(TComponent* AOwner, backend::FormView* AView)
-    : TWinControl(AOwner, std::unique_ptr<backend::ControlView>(AView)),
-      view_(*AView),
-      horz_(*this, *AView, TScrollBarKind::sbHorizontal),
-      vert_(*this, *AView, TScrollBarKind::sbVertical) {
+    : TScrollingWinControl(AOwner, AView), view_(*AView) {
   StoreVisible(false);
   font_.SetOnChange([this] { Invalidate(); });
   StoreBounds(0, 0, DefaultWidth, DefaultHeight);
@@ -162,18 +143,6 @@ void TForm::ControlRemoved(TControl* Control) {
   }
 }
 
-int TForm::ClientWidth() const {
-  return view_.ClientBox().w;
-}
-
-int TForm::ClientHeight() const {
-  return view_.ClientBox().h;
-}
-
-void TForm::ControlChanged(TControl*) {
-  view_.ChildrenChanged();
-}
-
 bool TForm::KeyDown(TKey Key, TShiftState Shift) {
   if (Shift.Ctrl || Shift.Alt) return false;
   TWinControl* focused = FocusedControl();
@@ -206,22 +175,19 @@ TWinControl* TForm::FocusedControl() const {
 }
 
 void TForm::WindowChanged(int ALeft, int ATop, int OuterWidth, int OuterHeight) {
+  const bool resized = OuterWidth != Width() || OuterHeight != Height();
   StoreBounds(ALeft, ATop, OuterWidth, OuterHeight);
+  if (resized) UpdateScrollBars();
 }
 
 void TForm::ScaleToScreen(int ScreenPixelsPerInch) {
   if (ScreenPixelsPerInch <= 0 || pixelsPerInch_ <= 0 || ScreenPixelsPerInch == pixelsPerInch_) {
     return;
   }
-  const int oldMeasure = backend::MeasureTextHeight(font_);
-  font_.SetHeight(MulDivRounded(font_.Height(), ScreenPixelsPerInch, pixelsPerInch_));
-  const int newMeasure = backend::MeasureTextHeight(font_);
-  // Our face is not the stored one, so the stored text height moves by what ours does.
-  const int newTextHeight = oldMeasure > 0
-                                ? MulDivRounded(textHeight_, newMeasure, oldMeasure)
-                                : MulDivRounded(textHeight_, ScreenPixelsPerInch, pixelsPerInch_);
+  const int newTextHeight =
+      detail::ScaleFont(font_, textHeight_, pixelsPerInch_, ScreenPixelsPerInch);
   if (textHeight_ > 0 && newTextHeight != textHeight_) {
-    ScaleControls(*this, newTextHeight, textHeight_);
+    detail::ScaleControls(*this, newTextHeight, textHeight_);
   }
   textHeight_ = newTextHeight;
   pixelsPerInch_ = ScreenPixelsPerInch;

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "framework/TColor.h"
-#include "framework/TControlScrollBar.h"
 #include "framework/ShowState.h"
+#include "framework/TColor.h"
 #include "framework/TFont.h"
-#include "framework/TWinControl.h"
+#include "framework/TScrollingWinControl.h"
 
 namespace vcl {
 namespace backend {
@@ -15,7 +14,7 @@ class FormView;
 
 // A top-level window whose layout is streamed from the form description named after its class.
 // Left/Top/Width/Height are the outer geometry, frame and caption bar included.
-class TForm : public TWinControl {
+class TForm : public TScrollingWinControl {
  public:
   explicit TForm(TComponent* AOwner);
   ~TForm() override;
@@ -53,15 +52,6 @@ class TForm : public TWinControl {
   // form, without it (arrow keys) the next direct child that can take the focus.
   void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
 
-  TControlScrollBar& HorzScrollBar() { return horz_; }
-  TControlScrollBar& VertScrollBar() { return vert_; }
-
-  // The visible area inside the frame and the form's own scroll bars.
-  int ClientWidth() const override;
-  int ClientHeight() const override;
-
-  void ControlChanged(TControl* Child) override;
-
   // Scales the font to the screen and, when the text height changes, the controls with it.
   // Streaming does this with the screen's resolution.
   void ScaleToScreen(int ScreenPixelsPerInch);
@@ -92,8 +82,6 @@ class TForm : public TWinControl {
   int textHeight_ = 13;
   bool oldCreateOrder_ = false;
   TWinControl* activeControl_ = nullptr;
-  TControlScrollBar horz_;
-  TControlScrollBar vert_;
 };
 
 }  // namespace vcl

@@ -12,33 +12,8 @@ constexpr int DefaultHeight = 41;
 }  // namespace
 
 TScrollBox::TScrollBox(TComponent* AOwner)
-    : TScrollBox(AOwner, backend::CreateScrollBoxView(*this).release()) {}
-
-// The base owns the view; the box keeps it typed.
-TScrollBox::TScrollBox(TComponent* AOwner, backend::ScrollingView* AView)
-    : TWinControl(AOwner, std::unique_ptr<backend::ControlView>(AView)),
-      view_(*AView),
-      horz_(*this, *AView, TScrollBarKind::sbHorizontal),
-      vert_(*this, *AView, TScrollBarKind::sbVertical) {
+    : TScrollingWinControl(AOwner, backend::CreateScrollBoxView(*this).release()) {
   SetBounds(0, 0, DefaultWidth, DefaultHeight);
-}
-
-TScrollBox::~TScrollBox() {
-  // The view reads the scroll bars while children leave; they go before the bars do.
-  DetachControls();
-  SetParent(nullptr);
-}
-
-int TScrollBox::ClientWidth() const {
-  return view_.ClientBox().w;
-}
-
-int TScrollBox::ClientHeight() const {
-  return view_.ClientBox().h;
-}
-
-void TScrollBox::ControlChanged(TControl*) {
-  view_.ChildrenChanged();
 }
 
 }  // namespace vcl

@@ -54,12 +54,13 @@ class ContainerWidget : public Base {
 
   void draw() override {
     const bool full = (Base::damage() & ~FL_DAMAGE_CHILD) != 0;
-    const backend::Rect client = view_.ClientBox();
+    const backend::Rect client = view_.Scrolling().ClientBox();
     if (full) {
       DrawFrame();
       const backend::Rect inner = view_.InnerBox();
       fl_rectf(inner.x, inner.y, inner.w, inner.h, view_.Background());
-      if (view_.Horz().IsScrollBarVisible() && view_.Vert().IsScrollBarVisible()) {
+      if (view_.Scrolling().HorzScrollBar().IsScrollBarVisible() &&
+          view_.Scrolling().VertScrollBar().IsScrollBarVisible()) {
         fl_rectf(client.x + client.w, client.y + client.h, ScrollBarThickness, ScrollBarThickness,
                  ToFlColor(clBtnFace));
       }
@@ -96,7 +97,7 @@ class ContainerWidget : public Base {
            Contains(view_.VertBar(), Fl::event_x(), Fl::event_y());
   }
   bool InClientArea() const {
-    const backend::Rect client = view_.ClientBox();
+    const backend::Rect client = view_.Scrolling().ClientBox();
     const int x = Fl::event_x();
     const int y = Fl::event_y();
     return x >= client.x && x < client.x + client.w && y >= client.y && y < client.y + client.h;

@@ -10,8 +10,8 @@
 #include "framework/TForm.h"
 #include "framework/Windows.h"
 #include "framework/backend/GuardedCall.h"
-#include "framework/backend/fltk/SystemColors.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
+#include "framework/backend/fltk/SystemColors.h"
 #include "framework/backend/fltk/X11WindowProperties.h"
 
 namespace vcl::detail {
@@ -48,14 +48,6 @@ Fl_Group& FormView::Group() const {
   return *window_;
 }
 
-TControlScrollBar& FormView::Horz() const {
-  return form_.HorzScrollBar();
-}
-
-TControlScrollBar& FormView::Vert() const {
-  return form_.VertScrollBar();
-}
-
 backend::Rect FormView::InnerBox() const {
   return {0, 0, window_->w(), window_->h()};
 }
@@ -71,17 +63,16 @@ void FormView::Place() {
   placing_ = true;
   window_->resize(form_.Left(), form_.Top(), w, h);
   placing_ = false;
-  Relayout();
+  PlaceContents();
 }
 
 void FormView::Invalidate() {
   window_->redraw();
 }
 
-void FormView::WindowChanged(int X, int Y, int W, int H, bool SizeChanged) {
+void FormView::WindowChanged(int X, int Y, int W, int H) {
   // Place() hands Left/Top to the window as they are, so they are read back the same way.
   form_.WindowChanged(X, Y, W + 2 * FrameWidth, H + 2 * FrameWidth + CaptionHeight);
-  if (SizeChanged) Relayout();
 }
 
 void FormView::Show(ShowState State) {

@@ -29,8 +29,6 @@ class FormView : public ScrollingView, public backend::FormView {
   Fl_Widget& Widget() const override;
   Fl_Group& Group() const override;
   FormWindow& Window() const { return *window_; }
-  TControlScrollBar& Horz() const override;
-  TControlScrollBar& Vert() const override;
   backend::Rect InnerBox() const override;
   Fl_Color Background() const override;
 
@@ -43,7 +41,7 @@ class FormView : public ScrollingView, public backend::FormView {
   void SetCaption(const std::string& Caption) override;
 
   // The window was moved or resized from outside (user, window manager).
-  void WindowChanged(int X, int Y, int W, int H, bool SizeChanged);
+  void WindowChanged(int X, int Y, int W, int H);
   bool Placing() const { return placing_; }
 
  private:

@@ -99,7 +99,7 @@ void FormWindow::resize(int X, int Y, int W, int H) {
   // gives it, which would take the frame's resizing and maximising away.
   if (formView_.Placing() && sizeChanged) KeepSizeable();
   if (formView_.Placing() || (!sizeChanged && !moved)) return;
-  formView_.WindowChanged(X, Y, W, H, sizeChanged);
+  formView_.WindowChanged(X, Y, W, H);
 }
 
 }  // namespace vcl::detail

@@ -4,8 +4,8 @@
 
 #include "framework/TForm.h"
 #include "framework/TScrollBox.h"
-#include "framework/backend/fltk/SystemColors.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
+#include "framework/backend/fltk/SystemColors.h"
 
 namespace vcl::detail {
 
@@ -28,14 +28,6 @@ Fl_Group& ScrollBoxView::Group() const {
   return *widget_;
 }
 
-TControlScrollBar& ScrollBoxView::Horz() const {
-  return box_.HorzScrollBar();
-}
-
-TControlScrollBar& ScrollBoxView::Vert() const {
-  return box_.VertScrollBar();
-}
-
 backend::Rect ScrollBoxView::InnerBox() const {
   return {widget_->x() + ClientEdge, widget_->y() + ClientEdge,
           std::max(0, widget_->w() - 2 * ClientEdge), std::max(0, widget_->h() - 2 * ClientEdge)};
@@ -49,8 +41,7 @@ Fl_Color ScrollBoxView::Background() const {
 
 void ScrollBoxView::Place() {
   ControlView::Place();
-  Relayout();
-  PlaceChildren();
+  PlaceContents();
 }
 
 }  // namespace vcl::detail

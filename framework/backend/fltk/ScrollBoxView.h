@@ -21,8 +21,6 @@ class ScrollBoxView : public ScrollingView {
 
   Fl_Widget& Widget() const override;
   Fl_Group& Group() const override;
-  TControlScrollBar& Horz() const override;
-  TControlScrollBar& Vert() const override;
   backend::Rect InnerBox() const override;
   Fl_Color Background() const override;
   void Place() override;

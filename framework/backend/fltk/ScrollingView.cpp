@@ -4,19 +4,20 @@
 
 #include <algorithm>
 
-#include "framework/AutoScrollLayout.h"
-#include "framework/TWinControl.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
 #include "framework/backend/fltk/ScrollBarWidget.h"
 
 namespace vcl::detail {
 
-ScrollingView::ScrollingView(TWinControl& Control) : ControlView(Control), control_(Control) {
+ScrollingView::ScrollingView(TScrollingWinControl& Control)
+    : ControlView(Control), control_(Control) {
   const NoCurrentGroup detached;
-  horzBar_ = std::make_unique<ScrollBarWidget>(
-      false, [this](TScrollCode Code, int Pos) { Horz().ScrollMessage(Code, Pos); });
-  vertBar_ = std::make_unique<ScrollBarWidget>(
-      true, [this](TScrollCode Code, int Pos) { Vert().ScrollMessage(Code, Pos); });
+  horzBar_ = std::make_unique<ScrollBarWidget>(false, [this](TScrollCode Code, int Pos) {
+    control_.HorzScrollBar().ScrollMessage(Code, Pos);
+  });
+  vertBar_ = std::make_unique<ScrollBarWidget>(true, [this](TScrollCode Code, int Pos) {
+    control_.VertScrollBar().ScrollMessage(Code, Pos);
+  });
   horzBar_->hide();
   vertBar_->hide();
 }
@@ -42,35 +43,28 @@ backend::Point ScrollingView::ChildOrigin() const {
   return {inner.x, inner.y};
 }
 
-backend::Rect ScrollingView::ClientBox() const {
-  backend::Rect box = InnerBox();
-  if (Vert().IsScrollBarVisible()) box.w = std::max(0, box.w - ScrollBarThickness);
-  if (Horz().IsScrollBarVisible()) box.h = std::max(0, box.h - ScrollBarThickness);
-  return box;
+void ScrollingView::ShowScrollBars(const backend::ScrollBarState& Horz,
+                                   const backend::ScrollBarState& Vert) {
+  horz_ = Horz;
+  vert_ = Vert;
+  PlaceBars();
 }
 
-void ScrollingView::Relayout() {
-  const backend::Rect inner = InnerBox();
-  UpdateAutoScrollBars(control_, inner.w, inner.h, ScrollBarThickness, ScrollBarThickness, Horz(),
-                       Vert());
-  SyncBars();
-}
-
-void ScrollingView::SyncBars() {
+void ScrollingView::PlaceBars() {
   const auto [x, y, w, h] = InnerBox();
   const int s = ScrollBarThickness;
-  const bool horz = Horz().IsScrollBarVisible();
-  const bool vert = Vert().IsScrollBarVisible();
+  const bool horz = horz_.Shown;
+  const bool vert = vert_.Shown;
   if (vert) {
     vertBar_->resize(x + w - s, y, s, std::max(0, h - (horz ? s : 0)));
-    vertBar_->SetModel(Vert().Position(), Vert().Range(), Vert().VisibleExtent());
+    vertBar_->SetModel(vert_.Position, vert_.Range, vert_.Page);
     if (!vertBar_->visible()) vertBar_->show();
   } else if (vertBar_->visible()) {
     vertBar_->hide();
   }
   if (horz) {
     horzBar_->resize(x, y + h - s, std::max(0, w - (vert ? s : 0)), s);
-    horzBar_->SetModel(Horz().Position(), Horz().Range(), Horz().VisibleExtent());
+    horzBar_->SetModel(horz_.Position, horz_.Range, horz_.Page);
     if (!horzBar_->visible()) horzBar_->show();
   } else if (horzBar_->visible()) {
     horzBar_->hide();
@@ -78,7 +72,8 @@ void ScrollingView::SyncBars() {
   Group().redraw();
 }
 
-void ScrollingView::PlaceChildren() {
+void ScrollingView::PlaceContents() {
+  PlaceBars();
   for (int i = 0; i < control_.ControlCount(); ++i) control_.Controls(i)->View().Place();
 }
 

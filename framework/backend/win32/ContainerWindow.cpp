@@ -35,8 +35,8 @@ void ContainerWindow::InvalidateAll() {
   if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void ContainerWindow::ApplyScrollBars(const ScrollBarState& Horizontal,
-                                      const ScrollBarState& Vertical) {
+void ContainerWindow::ApplyScrollBars(const backend::ScrollBarState& Horizontal,
+                                      const backend::ScrollBarState& Vertical) {
   // Showing a bar resizes the client area; the model has already counted it in.
   const bool outer = !applyingBars_;
   applyingBars_ = true;

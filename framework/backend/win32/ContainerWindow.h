@@ -38,7 +38,8 @@ class ContainerWindow : public Window {
   void InvalidateArea(const RECT& Area);
   void InvalidateAll();
 
-  void ApplyScrollBars(const ScrollBarState& Horizontal, const ScrollBarState& Vertical);
+  void ApplyScrollBars(const backend::ScrollBarState& Horizontal,
+                       const backend::ScrollBarState& Vertical);
 
  protected:
   ContainerWindow();

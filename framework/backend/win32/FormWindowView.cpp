@@ -35,7 +35,6 @@ FormWindowView::FormWindowView(TForm& Form) : ScrollingContainer(Form), form_(Fo
   window_->SetCloseHandler([this] { form_.Close(); });
   window_->SetBoundsHandler([this](const RECT& Outer) {
     form_.WindowChanged(Outer.left, Outer.top, Outer.right - Outer.left, Outer.bottom - Outer.top);
-    ChildrenChanged();
   });
 }
 
@@ -47,14 +46,6 @@ FormWindowView::~FormWindowView() {
 FormWindowView* FormWindowView::FromWindow(HWND Window) {
   const auto found = Views().find(Window);
   return found != Views().end() ? found->second : nullptr;
-}
-
-TControlScrollBar& FormWindowView::Horz() const {
-  return form_.HorzScrollBar();
-}
-
-TControlScrollBar& FormWindowView::Vert() const {
-  return form_.VertScrollBar();
 }
 
 HFONT FormWindowView::Font() const {

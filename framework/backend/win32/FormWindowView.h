@@ -31,8 +31,6 @@ class FormWindowView : public ScrollingContainer, public backend::FormView {
   HFONT Font() const;
 
   ContainerWindow& Container() const override { return *window_; }
-  TControlScrollBar& Horz() const override;
-  TControlScrollBar& Vert() const override;
 
   void Place() override;
   void Invalidate() override;

@@ -25,7 +25,7 @@ std::optional<ScrollRequest> ScrollRequestFrom(WPARAM WParam) {
   }
 }
 
-void ApplyScrollBar(HWND Window, int Bar, const ScrollBarState& State) {
+void ApplyScrollBar(HWND Window, int Bar, const backend::ScrollBarState& State) {
   const DWORD flag = Bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
   const bool shown = (GetWindowLongPtrW(Window, GWL_STYLE) & flag) != 0;
   if (State.Shown) {

@@ -2,18 +2,10 @@
 
 #include <optional>
 
+#include "framework/backend/ScrollingView.h"
 #include "framework/backend/win32/Win32.h"
 
 namespace vcl::win32 {
-
-// What one automatic scroll bar shows: hidden, or the contents' extent, the visible part and
-// the position, all in pixels.
-struct ScrollBarState {
-  bool Shown = false;
-  int Range = 0;
-  int Page = 0;
-  int Position = 0;
-};
 
 // The user's scroll bar commands the scrolling model acts on.
 enum class ScrollCommand { LineUp, LineDown, PageUp, PageDown, Position, Top, Bottom };
@@ -28,7 +20,7 @@ struct ScrollRequest {
 std::optional<ScrollRequest> ScrollRequestFrom(WPARAM WParam);
 
 // Sets the window's own bar (SB_HORZ or SB_VERT) to State and shows or hides it.
-void ApplyScrollBar(HWND Window, int Bar, const ScrollBarState& State);
+void ApplyScrollBar(HWND Window, int Bar, const backend::ScrollBarState& State);
 
 // The window's client area with its own scroll bars counted in: the room the contents have
 // before any bar takes some of it.

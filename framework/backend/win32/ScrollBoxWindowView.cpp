@@ -12,12 +12,4 @@ ScrollBoxWindowView::ScrollBoxWindowView(TScrollBox& Box)
   window_->SetFocusHandler([this] { box_.FocusReceived(); });
 }
 
-TControlScrollBar& ScrollBoxWindowView::Horz() const {
-  return box_.HorzScrollBar();
-}
-
-TControlScrollBar& ScrollBoxWindowView::Vert() const {
-  return box_.VertScrollBar();
-}
-
 }  // namespace vcl::win32

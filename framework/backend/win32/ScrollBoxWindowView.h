@@ -19,8 +19,6 @@ class ScrollBoxWindowView : public ScrollingContainer, public WindowedChildView 
 
   HWND Handle() const override { return window_->Handle(); }
   ContainerWindow& Container() const override { return *window_; }
-  TControlScrollBar& Horz() const override;
-  TControlScrollBar& Vert() const override;
 
   // A container's children come and go through the container's own rules.
   void AttachChild(backend::ControlView& Child) override { ScrollingContainer::AttachChild(Child); }

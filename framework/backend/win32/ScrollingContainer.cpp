@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/AutoScrollLayout.h"
-#include "framework/TWinControl.h"
 #include "framework/backend/win32/ChildView.h"
 
 namespace vcl::win32 {
@@ -29,17 +27,14 @@ TScrollCode CodeOf(ScrollCommand Command) {
   return TScrollCode::scBottom;
 }
 
-ScrollBarState StateOf(const TControlScrollBar& Bar) {
-  return {Bar.IsScrollBarVisible(), Bar.Range(), Bar.VisibleExtent(), Bar.Position()};
-}
-
 }  // namespace
 
 void ScrollingContainer::ConnectWindow() {
   Container().SetScrollHandler([this](bool Vertical, const ScrollRequest& Request) {
-    (Vertical ? Vert() : Horz()).ScrollMessage(CodeOf(Request.Command), Request.Position);
+    (Vertical ? control_.VertScrollBar() : control_.HorzScrollBar())
+        .ScrollMessage(CodeOf(Request.Command), Request.Position);
   });
-  Container().SetResizeHandler([this] { ChildrenChanged(); });
+  Container().SetResizeHandler([this] { control_.UpdateScrollBars(); });
 }
 
 void ScrollingContainer::AttachChild(backend::ControlView& Child) {
@@ -50,29 +45,22 @@ void ScrollingContainer::DetachChild(backend::ControlView& Child) {
   if (auto* child = dynamic_cast<ChildView*>(&Child)) child->AttachTo(nullptr);
 }
 
-backend::Rect ScrollingContainer::ClientBox() const {
-  const RECT inner = InnerBox(Container().Handle());
-  int w = inner.right - inner.left;
-  int h = inner.bottom - inner.top;
-  if (Vert().IsScrollBarVisible()) w = std::max(0, w - GetSystemMetrics(SM_CXVSCROLL));
-  if (Horz().IsScrollBarVisible()) h = std::max(0, h - GetSystemMetrics(SM_CYHSCROLL));
-  return {0, 0, w, h};
+backend::Rect ScrollingContainer::InnerBox() const {
+  const RECT inner = win32::InnerBox(Container().Handle());
+  return {0, 0, inner.right - inner.left, inner.bottom - inner.top};
 }
 
-void ScrollingContainer::ChildrenChanged() {
-  const RECT inner = InnerBox(Container().Handle());
-  UpdateAutoScrollBars(control_, inner.right - inner.left, inner.bottom - inner.top,
-                       GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL), Horz(),
-                       Vert());
-  ShowBars();
+int ScrollingContainer::VertBarWidth() const {
+  return GetSystemMetrics(SM_CXVSCROLL);
 }
 
-void ScrollingContainer::ScrollPositionChanged() {
-  ShowBars();
+int ScrollingContainer::HorzBarHeight() const {
+  return GetSystemMetrics(SM_CYHSCROLL);
 }
 
-void ScrollingContainer::ShowBars() {
-  Container().ApplyScrollBars(StateOf(Horz()), StateOf(Vert()));
+void ScrollingContainer::ShowScrollBars(const backend::ScrollBarState& Horz,
+                                        const backend::ScrollBarState& Vert) {
+  Container().ApplyScrollBars(Horz, Vert);
 }
 
 void ScrollingContainer::Redraw() {

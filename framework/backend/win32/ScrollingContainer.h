@@ -1,32 +1,27 @@
 #pragma once
 
-#include "framework/TControlScrollBar.h"
+#include "framework/TScrollingWinControl.h"
 #include "framework/backend/ScrollingView.h"
 #include "framework/backend/win32/ContainerWindow.h"
-
-namespace vcl {
-class TWinControl;
-}
 
 namespace vcl::win32 {
 
 // What a form's and a scroll box's views share: children move into the container's window,
-// and the window's own scroll bars show the control's two scroll bar models. The contents'
-// extent decides which bars show; a bar takes its thickness from the other direction.
+// whose own scroll bars show the control's two bars.
 class ScrollingContainer : public virtual backend::ScrollingView {
  public:
-  explicit ScrollingContainer(TWinControl& Control) : control_(Control) {}
+  explicit ScrollingContainer(TScrollingWinControl& Control) : control_(Control) {}
 
   virtual ContainerWindow& Container() const = 0;
-  virtual TControlScrollBar& Horz() const = 0;
-  virtual TControlScrollBar& Vert() const = 0;
 
   void AttachChild(backend::ControlView& Child) override;
   void DetachChild(backend::ControlView& Child) override;
   backend::Point ChildOrigin() const override { return {}; }
-  backend::Rect ClientBox() const override;
-  void ChildrenChanged() override;
-  void ScrollPositionChanged() override;
+  backend::Rect InnerBox() const override;
+  int VertBarWidth() const override;
+  int HorzBarHeight() const override;
+  void ShowScrollBars(const backend::ScrollBarState& Horz,
+                      const backend::ScrollBarState& Vert) override;
   void Redraw() override;
 
  protected:
@@ -35,9 +30,7 @@ class ScrollingContainer : public virtual backend::ScrollingView {
   void ConnectWindow();
 
  private:
-  void ShowBars();
-
-  TWinControl& control_;
+  TScrollingWinControl& control_;
 };
 
 }  // namespace vcl::win32
