@@ -3,7 +3,7 @@
 #   cmake -DCORE_DIR=... -DSTAMP=... -P CheckCoreSources.cmake
 file(GLOB core_files
   ${CORE_DIR}/*.h ${CORE_DIR}/*.cpp ${CORE_DIR}/*.inc
-  ${CORE_DIR}/backend/*.h
+  ${CORE_DIR}/backend/*.h ${CORE_DIR}/backend/*.cpp
   ${CORE_DIR}/streaming/*.h ${CORE_DIR}/streaming/*.cpp)
 # FLTK, X11, the Windows headers, and compiler-specific ones.
 set(forbidden "^[ \t]*#[ \t]*include[ \t]*[<\"](FL/|X11/|[Ww]indows\\.h|[Ww]in[a-z]*\\.h|commctrl\\.h|cxxabi\\.h|[a-z0-9]*intrin\\.h|framework/backend/[A-Za-z0-9_]+/)")

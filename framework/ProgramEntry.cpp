@@ -3,19 +3,19 @@
 #include <cstdio>
 #include <exception>
 
-#include "framework/StartupInfo.h"
 #include "framework/TApplicationScope.h"
 #include "framework/WinMain.h"
 #include "framework/backend/Platform.h"
 
 namespace vcl {
 
-int ProgramEntry(HINSTANCE Instance) {
+int ProgramEntry(HINSTANCE Instance, int LaunchShowState) {
   backend::OpenDisplay();  // ends the process when there is none
   try {
     TApplicationScope scope;  // destroys the application and its forms after WinMain
+    scope.App().SetLaunchShowState(LaunchShowState);
     char commandLine[] = "";
-    WinMain(Instance, nullptr, commandLine, StartupShowState());
+    WinMain(Instance, nullptr, commandLine, LaunchShowState);
   } catch (const std::exception& E) {
     // Only a failure while showing an error gets here, so there is no box left to use.
     std::fprintf(stderr, "imaview: %s\n", E.what());

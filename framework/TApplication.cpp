@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "framework/ApplicationText.h"
-#include "framework/StartupInfo.h"
 #include "framework/TForm.h"
 #include "framework/backend/GuardedCall.h"
 #include "framework/backend/Platform.h"
@@ -32,7 +31,7 @@ void TApplication::FormCreated(TComponent* Instance) {
 
 void TApplication::Run() {
   if (mainForm_ == nullptr) return;
-  mainForm_->ShowWithState(ShowStateFromLaunch(StartupShowState()));
+  mainForm_->ShowWithState(ShowStateFromLaunch(launchShowState_));
   while (!terminated_) {
     // With no window left nothing can end the loop.
     if (!backend::AnyWindowShown()) break;

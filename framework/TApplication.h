@@ -26,7 +26,12 @@ class TApplication : public TComponent {
   template <class T>
   void CreateForm(T*& Reference);
 
-  // Shows MainForm with the start-up show state and runs the loop until Terminate.
+  // The show state the process was launched with (SW_SHOWDEFAULT, 10, unless the program's
+  // entry was given another one by the platform).
+  int LaunchShowState() const { return launchShowState_; }
+  void SetLaunchShowState(int Value) { launchShowState_ = Value; }
+
+  // Shows MainForm in the launch show state and runs the loop until Terminate.
   void Run();
   void Terminate();
   bool Terminated() const { return terminated_; }
@@ -49,6 +54,7 @@ class TApplication : public TComponent {
 
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  int launchShowState_ = 10;  // SW_SHOWDEFAULT
   std::string title_;
 };
 

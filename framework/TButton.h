@@ -28,15 +28,16 @@ class TButton : public TWinControl {
   // Runs OnClick, if set. Errors propagate to the caller.
   void Click();
 
-  // Framework internals: Enter clicks; Space pushes the button in until it is released (the
-  // key's auto-repeat changes nothing) and clicks then, unless the focus left meanwhile.
-  bool KeyDown(TKey Key, TShiftState Shift) override;
-  bool KeyUp(TKey Key, TShiftState Shift) override;
-  void FocusLost() override;
   // Held down by Space now.
   bool SpacePushed() const { return spacePushed_; }
 
  private:
+  // Enter clicks; Space pushes the button in until it is released (the key's auto-repeat
+  // changes nothing) and clicks then, unless the focus left meanwhile.
+  bool KeyDown(TKey Key, TShiftState Shift) override;
+  bool KeyUp(TKey Key, TShiftState Shift) override;
+  void FocusLost() override;
+
   TButton(TComponent* AOwner, backend::ButtonView* AView);
   void ShowPushed(bool Pushed);
 

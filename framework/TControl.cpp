@@ -54,6 +54,10 @@ void TControl::Invalidate() {
   view_->Invalidate();
 }
 
+TColor TControl::Color() const {
+  return parent_ != nullptr ? parent_->Color() : clBtnFace;
+}
+
 TForm* TControl::ParentForm() const {
   for (const TControl* c = this; c != nullptr; c = c->parent_) {
     if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);

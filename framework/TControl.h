@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/TColor.h"
 #include "framework/TComponent.h"
 
 namespace vcl {
@@ -41,6 +42,9 @@ class TControl : public TComponent {
 
   // The form this control sits on (itself for a form), or nullptr.
   TForm* ParentForm() const;
+  // The colour its background is drawn in: its parent's (clBtnFace without one), unless the
+  // control has its own.
+  virtual TColor Color() const;
 
   // Framework internals: the toolkit side of this control.
   backend::ControlView& View() const { return *view_; }

@@ -4,7 +4,6 @@
 #include <typeinfo>
 
 #include "framework/DpiScaling.h"
-#include "framework/ScreenResolution.h"
 #include "framework/TApplication.h"
 #include "framework/TPublished.h"
 #include "framework/TypeName.h"
@@ -59,7 +58,7 @@ void TForm::AfterConstruction() {
   } catch (const runtime::Exception& E) {
     throw runtime::Exception("Error reading form " + published->className + ": " + E.Message());
   }
-  ScaleToScreen(detail::ScreenPixelsPerInch());
+  ScaleToScreen(backend::ScreenPixelsPerInch());
 }
 
 void TForm::SetCaption(const std::string& Value) {

@@ -24,7 +24,7 @@ class TForm : public TScrollingWinControl {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& Value);
-  TColor Color() const { return color_; }
+  TColor Color() const override { return color_; }
   void SetColor(TColor Value);
   TFont& Font() { return font_; }
   const TFont& Font() const { return font_; }
@@ -56,20 +56,21 @@ class TForm : public TScrollingWinControl {
   // Streaming does this with the screen's resolution.
   void ScaleToScreen(int ScreenPixelsPerInch);
 
-  // Framework internals: the keys the form's window receives. The focused control gets the key
-  // first; then Tab and Shift+Tab move the focus among the tab stops and the arrows among the
-  // form's direct children. True when the key was used.
+ private:
+  friend class TWinControl;  // tells which control took the focus, or left
+  friend class backend::CoreEvents;
+
+  // The keys the form's window receives. The focused control gets the key first; then Tab and
+  // Shift+Tab move the focus among the tab stops and the arrows among the form's direct
+  // children. True when the key was used.
   bool KeyDown(TKey Key, TShiftState Shift) override;
   bool KeyUp(TKey Key, TShiftState Shift) override;
-
-  // Framework internals, called by the form's window and its controls.
   void Activate();  // the window got the focus
   void ControlFocused(TWinControl* Control);
   void ControlRemoved(TControl* Control);
   // The window was moved or resized from outside (user, window manager).
   void WindowChanged(int ALeft, int ATop, int OuterWidth, int OuterHeight);
 
- private:
   TForm(TComponent* AOwner, backend::FormView* AView);
   // The active control when it holds the keyboard focus now, else null.
   TWinControl* FocusedControl() const;

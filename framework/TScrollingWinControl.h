@@ -6,8 +6,9 @@
 
 namespace vcl {
 namespace backend {
+class CoreEvents;
 class ScrollingView;
-}
+}  // namespace backend
 
 // A control that scrolls its children with two automatic scroll bars: the base of the form and
 // the scroll box. It owns the bars' model, the client area and the rule which bars show; its
@@ -29,16 +30,17 @@ class TScrollingWinControl : public TWinControl {
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   void ControlChanged(TControl* Child) override;
 
+ protected:
   // Works out again which bars show and their ranges (the children or the room changed), and
   // has the view show them.
   void UpdateScrollBars();
 
- protected:
   // Takes AView over, as soon as it is made.
   TScrollingWinControl(TComponent* AOwner, backend::ScrollingView* AView);
 
  private:
   friend class TControlScrollBar;  // a bar that moved is shown again
+  friend class backend::CoreEvents;
   void ShowScrollBars();
 
   backend::ScrollingView& view_;

@@ -6,6 +6,9 @@
 #include "framework/TKey.h"
 
 namespace vcl {
+namespace backend {
+class CoreEvents;
+}
 
 // A control that can hold the keyboard focus and contain other controls.
 class TWinControl : public TControl {
@@ -43,15 +46,6 @@ class TWinControl : public TControl {
   // The framework calls this when a child's bounds or visibility changed.
   virtual void ControlChanged(TControl* Child);
 
-  // Framework internals: keys reach the focused control first (TForm::KeyDown, KeyUp);
-  // true when it used the key.
-  virtual bool KeyDown(TKey Key, TShiftState Shift);
-  virtual bool KeyUp(TKey Key, TShiftState Shift);
-  // Framework internals: the backend reports that the control's window took the keyboard
-  // focus, or lost it.
-  void FocusReceived();
-  virtual void FocusLost() {}
-
  protected:
   TWinControl(TComponent* AOwner, std::unique_ptr<backend::ControlView> AView);
   // Takes the children out, leaving them without a parent (before a container goes).
@@ -59,6 +53,16 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  friend class TForm;  // hands keys to the focused control
+  friend class backend::CoreEvents;
+
+  // Keys reach the focused control first (TForm::KeyDown, KeyUp); true when it used the key.
+  virtual bool KeyDown(TKey Key, TShiftState Shift);
+  virtual bool KeyUp(TKey Key, TShiftState Shift);
+  // The control's window took the keyboard focus, or lost it.
+  void FocusReceived();
+  virtual void FocusLost() {}
+
   void InsertControl(TControl* Control);
   void RemoveControl(TControl* Control);
 

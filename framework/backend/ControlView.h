@@ -4,6 +4,10 @@
 
 namespace vcl::backend {
 
+// Each backend defines this class: what its containers need of a view they take in (a
+// widget, a child window). It is how a backend reaches its own side of a view without a cast.
+class NativeView;
+
 // The toolkit side of one control, as the public classes see it. A backend derives its own
 // view for each control class from this (or from the narrower interfaces below it) and makes
 // them in the factories of ViewFactory.h. The control's state (bounds, visibility, parent) is
@@ -14,6 +18,9 @@ class ControlView {
   virtual ~ControlView() = default;
   ControlView(const ControlView&) = delete;
   ControlView& operator=(const ControlView&) = delete;
+
+  // This view as its backend's containers see it.
+  virtual NativeView& Native() = 0;
 
   // A container takes a child control's view in, or lets it go; others never get these.
   virtual void AttachChild(ControlView& Child) = 0;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "TestForm.h"
-#include "framework/ScreenResolution.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
@@ -47,8 +46,6 @@ const vcl::TPublished<TTextlessForm> TTextlessFormPublished("TTextlessForm", {},
 
 class FormStreamingTest : public testing::Test {
  protected:
-  void TearDown() override { vcl::detail::OverrideScreenPixelsPerInch(std::nullopt); }
-
   vcl::TApplicationScope app_;
 };
 
@@ -279,9 +276,11 @@ TEST_F(FormStreamingTest, AFormClassNeedsItsPublishedTableAndItsDescription) {
 }
 
 TEST_F(FormStreamingTest, AtAnotherResolutionTheFontAndTheControlsScaleButNotTheForm) {
-  vcl::detail::OverrideScreenPixelsPerInch(120);
   TTestForm* form = nullptr;
   vcl::Application->CreateForm(form);
+  ASSERT_EQ(form->PixelsPerInch(), 96) << "the tests' screens have 96 dpi";
+  // What streaming does on a screen of 120 dpi.
+  form->ScaleToScreen(120);
 
   EXPECT_EQ(form->Font().Height(), -14) << "-11 at 96 dpi is -13.75 at 120";
   EXPECT_EQ(form->PixelsPerInch(), 120);

@@ -11,6 +11,7 @@
 
 #include "framework/ErrorBoxWatch.h"
 #include "framework/ProgramEntry.h"
+#include "framework/backend/Platform.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -49,5 +50,5 @@ int main(int argc, char** argv) {
     if (boxFails) throw std::runtime_error("the error box failed");
   });
   // What the framework's own main does.
-  return vcl::ProgramEntry();
+  return vcl::ProgramEntry(nullptr, vcl::backend::StartupShowState());
 }

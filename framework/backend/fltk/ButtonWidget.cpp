@@ -5,7 +5,7 @@
 
 #include "framework/TButton.h"
 #include "framework/TForm.h"
-#include "framework/backend/GuardedCall.h"
+#include "framework/backend/CoreEvents.h"
 #include "framework/backend/fltk/ButtonView.h"
 #include "framework/backend/fltk/FontMapping.h"
 #include "framework/backend/fltk/SystemColors.h"
@@ -30,7 +30,7 @@ void ButtonWidget::Released(Fl_Widget*, void* Data) {
 }
 
 void ButtonWidget::Press() {
-  backend::GuardedCall([this] { button_.Click(); });
+  backend::CoreEvents::Clicked(button_);
 }
 
 int ButtonWidget::handle(int Event) {
@@ -43,12 +43,12 @@ int ButtonWidget::handle(int Event) {
       return 0;
     case FL_FOCUS: {
       const int taken = Fl_Button::handle(Event);
-      if (taken != 0) view_.NotifyFocus();
+      if (taken != 0) backend::CoreEvents::FocusReceived(button_);
       return taken;
     }
     case FL_UNFOCUS: {
       const int taken = Fl_Button::handle(Event);
-      view_.NotifyFocusLost();
+      backend::CoreEvents::FocusLost(button_);
       return taken;
     }
     default:

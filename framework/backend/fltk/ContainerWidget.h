@@ -58,7 +58,7 @@ class ContainerWidget : public Base {
     if (full) {
       DrawFrame();
       const backend::Rect inner = view_.InnerBox();
-      fl_rectf(inner.x, inner.y, inner.w, inner.h, view_.Background());
+      fl_rectf(inner.x, inner.y, inner.w, inner.h, ToFlColor(view_.Scrolling().Color()));
       if (view_.Scrolling().HorzScrollBar().IsScrollBarVisible() &&
           view_.Scrolling().VertScrollBar().IsScrollBarVisible()) {
         fl_rectf(client.x + client.w, client.y + client.h, ScrollBarThickness, ScrollBarThickness,

@@ -10,15 +10,10 @@
 
 namespace vcl::detail {
 
-Fl_Widget& ControlView::WidgetOf(backend::ControlView& View) {
-  // Every view this backend makes is one of its own.
-  return dynamic_cast<ControlView&>(View).Widget();
-}
-
 void ControlView::AttachChild(backend::ControlView&) {}
 
 void ControlView::DetachChild(backend::ControlView& Child) {
-  Fl_Widget& widget = WidgetOf(Child);
+  Fl_Widget& widget = Child.Native().Widget();
   if (widget.parent() != nullptr) widget.parent()->remove(widget);
 }
 
@@ -48,9 +43,9 @@ void ControlView::Invalidate() {
   }
   if (control_.Width() <= 0 || control_.Height() <= 0) return;
   const backend::Point origin = parent->View().ChildOrigin();
-  WidgetOf(parent->View())
-      .damage(FL_DAMAGE_ALL, origin.x + control_.Left(), origin.y + control_.Top(),
-              control_.Width(), control_.Height());
+  parent->View().Native().Widget().damage(FL_DAMAGE_ALL, origin.x + control_.Left(),
+                                          origin.y + control_.Top(), control_.Width(),
+                                          control_.Height());
 }
 
 void ControlView::Redraw() {
@@ -64,14 +59,6 @@ void ControlView::TakeFocus() {
 bool ControlView::HasFocus() const {
   const Fl_Widget* focus = Fl::focus();
   return focus != nullptr && focus == &Widget();
-}
-
-void ControlView::NotifyFocus() {
-  if (auto* control = dynamic_cast<TWinControl*>(&control_)) control->FocusReceived();
-}
-
-void ControlView::NotifyFocusLost() {
-  if (auto* control = dynamic_cast<TWinControl*>(&control_)) control->FocusLost();
 }
 
 }  // namespace vcl::detail

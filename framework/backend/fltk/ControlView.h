@@ -1,8 +1,7 @@
 #pragma once
 
 #include "framework/backend/ControlView.h"
-
-class Fl_Widget;
+#include "framework/backend/fltk/NativeView.h"
 
 namespace vcl {
 class TControl;
@@ -12,12 +11,12 @@ namespace vcl::detail {
 
 // The FLTK side of a control: its widget and how it sits in its parent.
 // Each control class has its own view (its private implementation).
-class ControlView : public virtual backend::ControlView {
+class ControlView : public virtual backend::ControlView, public backend::NativeView {
  public:
   explicit ControlView(TControl& Control) : control_(Control) {}
 
   TControl& Control() const { return control_; }
-  virtual Fl_Widget& Widget() const = 0;
+  backend::NativeView& Native() override { return *this; }
 
   // Containers take their children's widgets in; the others have none.
   void AttachChild(backend::ControlView& Child) override;
@@ -29,13 +28,6 @@ class ControlView : public virtual backend::ControlView {
   void Redraw() override;
   void TakeFocus() override;
   bool HasFocus() const override;
-
-  // The control's widget took or lost the keyboard focus: tell the control.
-  void NotifyFocus();
-  void NotifyFocusLost();
-
-  // The widget of a view of this backend.
-  static Fl_Widget& WidgetOf(backend::ControlView& View);
 
  private:
   TControl& control_;

@@ -9,7 +9,7 @@
 #include "framework/TApplication.h"
 #include "framework/TForm.h"
 #include "framework/Windows.h"
-#include "framework/backend/GuardedCall.h"
+#include "framework/backend/CoreEvents.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
 #include "framework/backend/fltk/SystemColors.h"
 #include "framework/backend/fltk/X11WindowProperties.h"
@@ -52,10 +52,6 @@ backend::Rect FormView::InnerBox() const {
   return {0, 0, window_->w(), window_->h()};
 }
 
-Fl_Color FormView::Background() const {
-  return ToFlColor(form_.Color());
-}
-
 void FormView::Place() {
   const int w = std::max(1, form_.Width() - 2 * FrameWidth);
   const int h = std::max(1, form_.Height() - 2 * FrameWidth - CaptionHeight);
@@ -72,7 +68,7 @@ void FormView::Invalidate() {
 
 void FormView::WindowChanged(int X, int Y, int W, int H) {
   // Place() hands Left/Top to the window as they are, so they are read back the same way.
-  form_.WindowChanged(X, Y, W + 2 * FrameWidth, H + 2 * FrameWidth + CaptionHeight);
+  backend::CoreEvents::Moved(form_, X, Y, W + 2 * FrameWidth, H + 2 * FrameWidth + CaptionHeight);
 }
 
 void FormView::Show(ShowState State) {

@@ -30,7 +30,6 @@ class FormView : public ScrollingView, public backend::FormView {
   Fl_Group& Group() const override;
   FormWindow& Window() const { return *window_; }
   backend::Rect InnerBox() const override;
-  Fl_Color Background() const override;
 
   void Place() override;
   void Invalidate() override;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "framework/TForm.h"
-#include "framework/backend/GuardedCall.h"
+#include "framework/backend/CoreEvents.h"
 #include "framework/backend/fltk/FormView.h"
 
 namespace vcl::detail {
@@ -25,7 +25,7 @@ void FormWindow::KeepSizeable() {
 
 void FormWindow::CloseRequested(Fl_Widget*, void* Data) {
   auto* self = static_cast<FormWindow*>(Data);
-  backend::GuardedCall([self] { self->form_.Close(); });
+  backend::CoreEvents::CloseRequested(self->form_);
 }
 
 namespace {
@@ -63,16 +63,14 @@ TShiftState ShiftOf(int State) {
 bool FormWindow::PassKey(int Event) {
   const TKey key = KeyOf(Fl::event_key());
   const TShiftState shift = ShiftOf(Fl::event_state());
-  bool used = true;  // a key whose handler failed was used: it must not be offered again
-  backend::GuardedCall(
-      [&] { used = Event == FL_KEYUP ? form_.KeyUp(key, shift) : form_.KeyDown(key, shift); });
-  return used;
+  return Event == FL_KEYUP ? backend::CoreEvents::KeyUp(form_, key, shift)
+                           : backend::CoreEvents::KeyDown(form_, key, shift);
 }
 
 int FormWindow::handle(int Event) {
   switch (Event) {
     case FL_FOCUS:
-      backend::GuardedCall([this] { form_.Activate(); });
+      backend::CoreEvents::Activated(form_);
       return 1;
     case FL_KEYUP:
       return PassKey(Event) ? 1 : 0;

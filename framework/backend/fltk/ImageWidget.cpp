@@ -12,9 +12,8 @@
 #include "framework/TBitmap.h"
 #include "framework/TImage.h"
 #include "framework/TPicture.h"
-#include "framework/TWinControl.h"
 #include "framework/backend/fltk/BitmapImage.h"
-#include "framework/backend/fltk/ScrollingView.h"
+#include "framework/backend/fltk/SystemColors.h"
 
 namespace vcl::detail {
 namespace {
@@ -86,10 +85,7 @@ ImageWidget::ImageWidget(TImage& Image) : Fl_Widget(0, 0, 1, 1), image_(Image) {
 }
 
 void ImageWidget::Erase() {
-  const TWinControl* parent = image_.Parent();
-  const auto* view =
-      parent != nullptr ? dynamic_cast<const ScrollingView*>(&parent->View()) : nullptr;
-  if (view != nullptr) fl_rectf(x(), y(), w(), h(), view->Background());
+  fl_rectf(x(), y(), w(), h(), ToFlColor(image_.Color()));
 }
 
 void ImageWidget::draw() {

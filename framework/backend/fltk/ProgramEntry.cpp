@@ -1,6 +1,7 @@
 #include "framework/ProgramEntry.h"
+#include "framework/backend/Platform.h"
 
 // Nothing of the command line is passed on: the program reads none.
 int main() {
-  return vcl::ProgramEntry();
+  return vcl::ProgramEntry(nullptr, vcl::backend::StartupShowState());
 }

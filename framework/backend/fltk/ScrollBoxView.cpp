@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/TForm.h"
 #include "framework/TScrollBox.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
 #include "framework/backend/fltk/SystemColors.h"
@@ -31,12 +30,6 @@ Fl_Group& ScrollBoxView::Group() const {
 backend::Rect ScrollBoxView::InnerBox() const {
   return {widget_->x() + ClientEdge, widget_->y() + ClientEdge,
           std::max(0, widget_->w() - 2 * ClientEdge), std::max(0, widget_->h() - 2 * ClientEdge)};
-}
-
-Fl_Color ScrollBoxView::Background() const {
-  // ParentColor: the form's colour.
-  const TForm* form = box_.ParentForm();
-  return ToFlColor(form != nullptr ? form->Color() : clBtnFace);
 }
 
 void ScrollBoxView::Place() {

@@ -22,8 +22,8 @@ class ScrollBoxView : public ScrollingView {
   Fl_Widget& Widget() const override;
   Fl_Group& Group() const override;
   backend::Rect InnerBox() const override;
-  Fl_Color Background() const override;
   void Place() override;
+  TScrollBox& Box() const { return box_; }
 
  private:
   TScrollBox& box_;

@@ -3,6 +3,8 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include "framework/TScrollBox.h"
+#include "framework/backend/CoreEvents.h"
 #include "framework/backend/fltk/ScrollBoxView.h"
 #include "framework/backend/fltk/SystemColors.h"
 
@@ -15,7 +17,7 @@ int ScrollBoxWidget::handle(int Event) {
   switch (Event) {
     case FL_FOCUS:
       // The box itself holds the focus (reached with the arrow keys); nothing shows it.
-      boxView_.NotifyFocus();
+      backend::CoreEvents::FocusReceived(boxView_.Box());
       return 1;
     case FL_UNFOCUS:
       return 1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/backend/CoreEvents.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
 #include "framework/backend/fltk/ScrollBarWidget.h"
 
@@ -35,7 +36,7 @@ bool ScrollingView::IsBar(const Fl_Widget& Widget) const {
 
 void ScrollingView::AttachChild(backend::ControlView& Child) {
   // Controls go below the bars so a click on a bar always reaches the bar.
-  Group().insert(WidgetOf(Child), horzBar_.get());
+  Group().insert(Child.Native().Widget(), horzBar_.get());
 }
 
 backend::Point ScrollingView::ChildOrigin() const {

@@ -25,7 +25,6 @@ class ScrollingView : public ControlView, public virtual backend::ScrollingView 
   explicit ScrollingView(TScrollingWinControl& Control);
   ~ScrollingView() override;
 
-  virtual Fl_Color Background() const = 0;
   virtual Fl_Group& Group() const = 0;
 
   TScrollingWinControl& Scrolling() const { return control_; }

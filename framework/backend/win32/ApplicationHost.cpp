@@ -7,6 +7,7 @@
 #include "framework/ApplicationText.h"
 #include "framework/TApplication.h"
 #include "framework/TForm.h"
+#include "framework/backend/CoreEvents.h"
 #include "framework/backend/Platform.h"
 #include "framework/backend/win32/FormWindowView.h"
 #include "framework/backend/win32/MessageLoop.h"
@@ -64,8 +65,8 @@ bool FilterKey(const MSG& Message) {
   if (form == nullptr || !IsWindowEnabled(form->Window().Handle())) return false;
   const TShiftState shift{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0,
                           GetKeyState(VK_MENU) < 0};
-  return Message.message == WM_KEYDOWN ? form->Form().KeyDown(*key, shift)
-                                       : form->Form().KeyUp(*key, shift);
+  return Message.message == WM_KEYDOWN ? backend::CoreEvents::KeyDown(form->Form(), *key, shift)
+                                       : backend::CoreEvents::KeyUp(form->Form(), *key, shift);
 }
 
 }  // namespace

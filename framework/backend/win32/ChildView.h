@@ -1,17 +1,14 @@
 #pragma once
 
 #include "framework/backend/ControlView.h"
+#include "framework/backend/win32/NativeView.h"
 
 namespace vcl::win32 {
 
-class ContainerWindow;
-
-// A control's view as its container sees it: it moves into the container's window when its
-// control gets a parent, and out again when the control leaves it.
-class ChildView : public virtual backend::ControlView {
+// The view of a control that sits in a container.
+class ChildView : public virtual backend::ControlView, public backend::NativeView {
  public:
-  // Null: the control has no parent now.
-  virtual void AttachTo(ContainerWindow* Container) = 0;
+  backend::NativeView& Native() override { return *this; }
 
   // Non-containers never get children.
   void AttachChild(backend::ControlView&) override {}

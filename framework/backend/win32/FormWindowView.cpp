@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/TForm.h"
+#include "framework/backend/CoreEvents.h"
 #include "framework/backend/win32/ApplicationHost.h"
 #include "framework/backend/win32/WideText.h"
 
@@ -14,27 +15,17 @@ std::map<HWND, FormWindowView*>& Views() {
   return views;
 }
 
-FontSpec SpecOf(const TFont& Font) {
-  const auto has = [&](const char* Style) { return Font.Style().count(Style) != 0; };
-  return {Font.Name(),     Font.Height(),      Font.Charset(),    has("fsBold"),
-          has("fsItalic"), has("fsUnderline"), has("fsStrikeOut")};
-}
-
-bool operator==(const FontSpec& A, const FontSpec& B) {
-  return A.Name == B.Name && A.Height == B.Height && A.Charset == B.Charset && A.Bold == B.Bold &&
-         A.Italic == B.Italic && A.Underline == B.Underline && A.StrikeOut == B.StrikeOut;
-}
-
 }  // namespace
 
 FormWindowView::FormWindowView(TForm& Form) : ScrollingContainer(Form), form_(Form) {
   window_ = std::make_unique<FormWindow>(ApplicationHost::Window().Handle(), RECT{}, L"");
   Views()[window_->Handle()] = this;
   ConnectWindow();
-  window_->SetActivateHandler([this] { form_.Activate(); });
-  window_->SetCloseHandler([this] { form_.Close(); });
+  window_->SetActivateHandler([this] { backend::CoreEvents::Activated(form_); });
+  window_->SetCloseHandler([this] { backend::CoreEvents::CloseRequested(form_); });
   window_->SetBoundsHandler([this](const RECT& Outer) {
-    form_.WindowChanged(Outer.left, Outer.top, Outer.right - Outer.left, Outer.bottom - Outer.top);
+    backend::CoreEvents::Moved(form_, Outer.left, Outer.top, Outer.right - Outer.left,
+                               Outer.bottom - Outer.top);
   });
 }
 
@@ -46,15 +37,6 @@ FormWindowView::~FormWindowView() {
 FormWindowView* FormWindowView::FromWindow(HWND Window) {
   const auto found = Views().find(Window);
   return found != Views().end() ? found->second : nullptr;
-}
-
-HFONT FormWindowView::Font() const {
-  const FontSpec spec = SpecOf(form_.Font());
-  if (!font_ || !(spec == fontSpec_)) {
-    font_ = std::make_unique<GdiFont>(spec);
-    fontSpec_ = spec;
-  }
-  return font_->Handle();
 }
 
 void FormWindowView::Place() {

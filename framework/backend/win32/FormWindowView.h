@@ -6,7 +6,7 @@
 
 #include "framework/backend/FormView.h"
 #include "framework/backend/win32/FormWindow.h"
-#include "framework/backend/win32/GdiFont.h"
+#include "framework/backend/win32/NativeView.h"
 #include "framework/backend/win32/ScrollingContainer.h"
 
 namespace vcl {
@@ -17,7 +17,9 @@ namespace vcl::win32 {
 
 // A form's view: its top-level window, owned by the application window, and the GDI font
 // every control on it gets.
-class FormWindowView : public ScrollingContainer, public backend::FormView {
+class FormWindowView : public ScrollingContainer,
+                       public backend::FormView,
+                       public backend::NativeView {
  public:
   explicit FormWindowView(TForm& Form);
   ~FormWindowView() override;
@@ -27,10 +29,11 @@ class FormWindowView : public ScrollingContainer, public backend::FormView {
 
   TForm& Form() const { return form_; }
   FormWindow& Window() const { return *window_; }
-  // The form's font, made again when the form's font changed.
-  HFONT Font() const;
 
   ContainerWindow& Container() const override { return *window_; }
+  // A form is a top-level window: it never goes into a container.
+  backend::NativeView& Native() override { return *this; }
+  void AttachTo(ContainerWindow*) override {}
 
   void Place() override;
   void Invalidate() override;
@@ -45,8 +48,6 @@ class FormWindowView : public ScrollingContainer, public backend::FormView {
  private:
   TForm& form_;
   std::unique_ptr<FormWindow> window_;
-  mutable std::unique_ptr<GdiFont> font_;
-  mutable FontSpec fontSpec_;
   bool shown_ = false;
 };
 

@@ -1,5 +1,10 @@
 #include "framework/backend/win32/GdiFont.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/TFont.h"
 #include "framework/backend/win32/WideText.h"
 #include "runtime/Exception.h"
 
@@ -29,6 +34,26 @@ int GdiFont::TextHeight() const {
   TEXTMETRICW metrics{};
   GetTextMetricsW(screen.Get(), &metrics);
   return metrics.tmHeight;
+}
+
+FontSpec SpecOf(const TFont& Font) {
+  const auto has = [&](const char* Style) { return Font.Style().count(Style) != 0; };
+  return {Font.Name(),     Font.Height(),      Font.Charset(),    has("fsBold"),
+          has("fsItalic"), has("fsUnderline"), has("fsStrikeOut")};
+}
+
+HFONT SharedFont(const TFont& Font) {
+  static std::vector<std::pair<FontSpec, std::unique_ptr<GdiFont>>> fonts;
+  const FontSpec spec = SpecOf(Font);
+  for (const auto& [made, font] : fonts) {
+    if (made.Name == spec.Name && made.Height == spec.Height && made.Charset == spec.Charset &&
+        made.Bold == spec.Bold && made.Italic == spec.Italic && made.Underline == spec.Underline &&
+        made.StrikeOut == spec.StrikeOut) {
+      return font->Handle();
+    }
+  }
+  fonts.emplace_back(spec, std::make_unique<GdiFont>(spec));
+  return fonts.back().second->Handle();
 }
 
 int ScreenPixelsPerInch() {

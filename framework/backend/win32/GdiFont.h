@@ -29,6 +29,21 @@ class GdiFont {
   UniqueFont font_;
 };
 
+}  // namespace vcl::win32
+
+namespace vcl {
+class TFont;
+}
+
+namespace vcl::win32 {
+
+// The description of a framework font.
+FontSpec SpecOf(const TFont& Font);
+
+// The GDI font for Font, made once per description and kept for the program's lifetime:
+// every control on a form shares its form's.
+HFONT SharedFont(const TFont& Font);
+
 // The screen's pixels per inch, as the screen DC reports it (LOGPIXELSY).
 int ScreenPixelsPerInch();
 

@@ -53,11 +53,7 @@ int ScreenPixelsPerInch() {
 }
 
 int MeasureTextHeight(const TFont& Font) {
-  const auto has = [&](const char* Style) { return Font.Style().count(Style) != 0; };
-  const win32::GdiFont font(win32::FontSpec{Font.Name(), Font.Height(), Font.Charset(),
-                                            has("fsBold"), has("fsItalic"), has("fsUnderline"),
-                                            has("fsStrikeOut")});
-  return font.TextHeight();
+  return win32::GdiFont(win32::SpecOf(Font)).TextHeight();
 }
 
 std::string RunningExecutablePath() {

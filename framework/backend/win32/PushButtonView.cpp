@@ -1,6 +1,7 @@
 #include "framework/backend/win32/PushButtonView.h"
 
 #include "framework/TButton.h"
+#include "framework/backend/CoreEvents.h"
 #include "framework/backend/win32/ApplicationHost.h"
 #include "framework/backend/win32/WideText.h"
 
@@ -8,9 +9,9 @@ namespace vcl::win32 {
 
 PushButtonView::PushButtonView(TButton& Button) : WindowedChildView(Button), owner_(Button) {
   button_ = std::make_unique<PushButton>(ApplicationHost::Parking(), RECT{}, L"");
-  button_->SetClickHandler([this] { owner_.Click(); });
-  button_->SetFocusHandler([this] { owner_.FocusReceived(); });
-  button_->SetFocusLostHandler([this] { owner_.FocusLost(); });
+  button_->SetClickHandler([this] { backend::CoreEvents::Clicked(owner_); });
+  button_->SetFocusHandler([this] { backend::CoreEvents::FocusReceived(owner_); });
+  button_->SetFocusLostHandler([this] { backend::CoreEvents::FocusLost(owner_); });
 }
 
 void PushButtonView::Place() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/backend/win32/ChildView.h"
+#include "framework/backend/CoreEvents.h"
+
+#include "framework/backend/win32/NativeView.h"
 
 namespace vcl::win32 {
 namespace {
@@ -31,18 +33,19 @@ TScrollCode CodeOf(ScrollCommand Command) {
 
 void ScrollingContainer::ConnectWindow() {
   Container().SetScrollHandler([this](bool Vertical, const ScrollRequest& Request) {
-    (Vertical ? control_.VertScrollBar() : control_.HorzScrollBar())
-        .ScrollMessage(CodeOf(Request.Command), Request.Position);
+    backend::CoreEvents::ScrollBarAction(
+        control_, Vertical ? TScrollBarKind::sbVertical : TScrollBarKind::sbHorizontal,
+        CodeOf(Request.Command), Request.Position);
   });
-  Container().SetResizeHandler([this] { control_.UpdateScrollBars(); });
+  Container().SetResizeHandler([this] { backend::CoreEvents::ClientResized(control_); });
 }
 
 void ScrollingContainer::AttachChild(backend::ControlView& Child) {
-  if (auto* child = dynamic_cast<ChildView*>(&Child)) child->AttachTo(&Container());
+  Child.Native().AttachTo(&Container());
 }
 
 void ScrollingContainer::DetachChild(backend::ControlView& Child) {
-  if (auto* child = dynamic_cast<ChildView*>(&Child)) child->AttachTo(nullptr);
+  Child.Native().AttachTo(nullptr);
 }
 
 backend::Rect ScrollingContainer::InnerBox() const {

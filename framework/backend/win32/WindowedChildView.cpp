@@ -3,7 +3,7 @@
 #include "framework/TForm.h"
 #include "framework/backend/win32/ApplicationHost.h"
 #include "framework/backend/win32/ContainerWindow.h"
-#include "framework/backend/win32/FormWindowView.h"
+#include "framework/backend/win32/GdiFont.h"
 
 namespace vcl::win32 {
 
@@ -38,9 +38,7 @@ bool WindowedChildView::HasFocus() const {
 
 HFONT WindowedChildView::FormFont() const {
   const TForm* form = control_.ParentForm();
-  if (form == nullptr) return nullptr;
-  const auto* view = dynamic_cast<const FormWindowView*>(&form->View());
-  return view != nullptr ? view->Font() : nullptr;
+  return form != nullptr ? SharedFont(form->Font()) : nullptr;
 }
 
 }  // namespace vcl::win32

@@ -10,10 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "framework/StartupInfo.h"
+#include "framework/ProgramEntry.h"
 #include "framework/TApplication.h"
 #include "framework/WinMain.h"
-#include "framework/ProgramEntry.h"
 
 namespace {
 
@@ -59,16 +58,17 @@ TEST(ProgramEntry, CallsWinMainWithNothingFromTheCommandLine) {
 
 TEST(ProgramEntry, PassesTheStartupShowState) {
   for (const int state : {SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE}) {
-    SetStartupShowState(state);
     int seen = 0;
+    int appState = 0;
     winMainBody = [&](HINSTANCE, HINSTANCE, LPSTR, int CmdShow) {
       seen = CmdShow;
+      appState = Application->LaunchShowState();
       return 0;
     };
-    ProgramEntry();
+    ProgramEntry(nullptr, state);
     EXPECT_EQ(seen, state);
+    EXPECT_EQ(appState, state) << "the application shows its main form in it";
   }
-  SetStartupShowState(SW_SHOWDEFAULT);
 }
 
 // The cases below end the process, so each runs in a fresh child of its own.

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "framework/ErrorBoxWatch.h"
-#include "framework/StartupInfo.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TForm.h"
@@ -160,7 +159,7 @@ TEST_F(TApplicationTest, RunWithoutAMainFormReturnsAtOnce) {
 class TApplicationRun : public TApplicationTest, public testing::WithParamInterface<int> {};
 
 TEST_P(TApplicationRun, ShowsTheMainFormInTheStartupStateAndEndsWhenItCloses) {
-  SetStartupShowState(GetParam());
+  App().SetLaunchShowState(GetParam());
   TAppTestForm* form = nullptr;
   App().CreateForm(form);
   struct Context {
@@ -178,7 +177,6 @@ TEST_P(TApplicationRun, ShowsTheMainFormInTheStartupStateAndEndsWhenItCloses) {
       },
       &context);
   App().Run();
-  SetStartupShowState(SW_SHOWDEFAULT);
   EXPECT_TRUE(context.inLoop) << "the loop runs, minimised or not";
   if (GetParam() != SW_SHOWMINNOACTIVE) {
     EXPECT_TRUE(context.showing);

@@ -1,0 +1,53 @@
+#include "framework/backend/CoreEvents.h"
+
+#include "framework/TButton.h"
+#include "framework/TForm.h"
+#include "framework/backend/GuardedCall.h"
+
+namespace vcl::backend {
+
+bool CoreEvents::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
+  return GuardedCall(true, [&] { return Form.KeyDown(Key, Shift); });
+}
+
+bool CoreEvents::KeyUp(TForm& Form, TKey Key, TShiftState Shift) {
+  return GuardedCall(true, [&] { return Form.KeyUp(Key, Shift); });
+}
+
+void CoreEvents::Activated(TForm& Form) {
+  GuardedCall([&] { Form.Activate(); });
+}
+
+void CoreEvents::FocusReceived(TWinControl& Control) {
+  GuardedCall([&] { Control.FocusReceived(); });
+}
+
+void CoreEvents::FocusLost(TWinControl& Control) {
+  GuardedCall([&] { Control.FocusLost(); });
+}
+
+void CoreEvents::Clicked(TButton& Button) {
+  GuardedCall([&] { Button.Click(); });
+}
+
+void CoreEvents::ScrollBarAction(TScrollingWinControl& Control, TScrollBarKind Bar,
+                                 TScrollCode Code, int Pos) {
+  GuardedCall([&] {
+    (Bar == TScrollBarKind::sbHorizontal ? Control.HorzScrollBar() : Control.VertScrollBar())
+        .ScrollMessage(Code, Pos);
+  });
+}
+
+void CoreEvents::ClientResized(TScrollingWinControl& Control) {
+  GuardedCall([&] { Control.UpdateScrollBars(); });
+}
+
+void CoreEvents::Moved(TForm& Form, int Left, int Top, int OuterWidth, int OuterHeight) {
+  GuardedCall([&] { Form.WindowChanged(Left, Top, OuterWidth, OuterHeight); });
+}
+
+void CoreEvents::CloseRequested(TForm& Form) {
+  GuardedCall([&] { Form.Close(); });
+}
+
+}  // namespace vcl::backend
