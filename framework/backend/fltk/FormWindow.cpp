@@ -7,6 +7,7 @@
 #include "framework/TForm.h"
 #include "framework/backend/CoreEvents.h"
 #include "framework/backend/fltk/FormView.h"
+#include "framework/backend/fltk/KeyMapping.h"
 
 namespace vcl::detail {
 
@@ -27,38 +28,6 @@ void FormWindow::CloseRequested(Fl_Widget*, void* Data) {
   auto* self = static_cast<FormWindow*>(Data);
   backend::CoreEvents::CloseRequested(self->form_);
 }
-
-namespace {
-
-TKey KeyOf(int Key) {
-  switch (Key) {
-    case FL_Tab:
-      return TKey::Tab;
-    case FL_Enter:
-    case FL_KP_Enter:
-      return TKey::Enter;
-    case ' ':
-      return TKey::Space;
-    case FL_Escape:
-      return TKey::Escape;
-    case FL_Left:
-      return TKey::Left;
-    case FL_Right:
-      return TKey::Right;
-    case FL_Up:
-      return TKey::Up;
-    case FL_Down:
-      return TKey::Down;
-    default:
-      return TKey::Other;
-  }
-}
-
-TShiftState ShiftOf(int State) {
-  return {(State & FL_SHIFT) != 0, (State & FL_CTRL) != 0, (State & (FL_ALT | FL_META)) != 0};
-}
-
-}  // namespace
 
 bool FormWindow::PassKey(int Event) {
   const TKey key = KeyOf(Fl::event_key());

@@ -1,7 +1,6 @@
 #include "framework/backend/win32/ApplicationHost.h"
 
 #include <memory>
-#include <optional>
 #include <set>
 
 #include "framework/ApplicationText.h"
@@ -10,6 +9,7 @@
 #include "framework/backend/CoreEvents.h"
 #include "framework/backend/Platform.h"
 #include "framework/backend/win32/FormWindowView.h"
+#include "framework/backend/win32/KeyMapping.h"
 #include "framework/backend/win32/MessageLoop.h"
 #include "framework/backend/win32/ModuleResources.h"
 #include "framework/backend/win32/WideText.h"
@@ -32,41 +32,17 @@ std::set<const FormWindowView*>& ShownForms() {
   return forms;
 }
 
-std::optional<TKey> KeyOf(WPARAM VirtualKey) {
-  switch (VirtualKey) {
-    case VK_TAB:
-      return TKey::Tab;
-    case VK_RETURN:
-      return TKey::Enter;
-    case VK_SPACE:
-      return TKey::Space;
-    case VK_ESCAPE:
-      return TKey::Escape;
-    case VK_LEFT:
-      return TKey::Left;
-    case VK_RIGHT:
-      return TKey::Right;
-    case VK_UP:
-      return TKey::Up;
-    case VK_DOWN:
-      return TKey::Down;
-    default:
-      return std::nullopt;
-  }
-}
-
 // The framework's keyboard rules come before the control's own handling; what they use goes
 // no further. Keys with Alt held are the system's (Alt+F4).
 bool FilterKey(const MSG& Message) {
   if (Message.message != WM_KEYDOWN && Message.message != WM_KEYUP) return false;
-  const auto key = KeyOf(Message.wParam);
-  if (!key) return false;
+  const TKey key = KeyOf(Message.wParam);
+  if (key == TKey::Other) return false;
   auto* form = FormWindowView::FromWindow(GetAncestor(Message.hwnd, GA_ROOT));
   if (form == nullptr || !IsWindowEnabled(form->Window().Handle())) return false;
-  const TShiftState shift{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0,
-                          GetKeyState(VK_MENU) < 0};
-  return Message.message == WM_KEYDOWN ? backend::CoreEvents::KeyDown(form->Form(), *key, shift)
-                                       : backend::CoreEvents::KeyUp(form->Form(), *key, shift);
+  const TShiftState shift = CurrentShiftState();
+  return Message.message == WM_KEYDOWN ? backend::CoreEvents::KeyDown(form->Form(), key, shift)
+                                       : backend::CoreEvents::KeyUp(form->Form(), key, shift);
 }
 
 }  // namespace
