@@ -9,12 +9,12 @@ namespace vcl {
 
 class TCanvas;
 namespace backend {
-class BitmapImage;  // the backend's pixels (framework/backend/<toolkit>/)
-}
+class BitmapImage;    // the platform's pixels (framework/backend/Bitmaps.h)
+class CanvasContext;  // the platform's device context
+}  // namespace backend
 
 // A picture in memory in the display's colour format, white where nothing was drawn. Assign
 // shares the image between bitmaps; a bitmap about to be drawn on gets a copy of its own.
-// Each backend writes this class's source (and TCanvas's) for its own image.
 class TBitmap : public TObject {
  public:
   TBitmap();
@@ -30,6 +30,9 @@ class TBitmap : public TObject {
   void SetSize(int Width, int Height) { Resize(Width, Height); }
 
   TCanvas* Canvas();
+  // The device context of the canvas: the image becomes this bitmap's own first, since
+  // whoever asks for it may draw. Null while the bitmap is empty.
+  HDC CanvasHandle();
 
   // The colour at (X, Y) in COLORREF layout; CLR_INVALID outside the bitmap.
   COLORREF Pixel(int X, int Y) const;
@@ -43,22 +46,22 @@ class TBitmap : public TObject {
     return image_ != nullptr && image_ == Other.image_;
   }
 
-  // Framework internals: the image, null while the bitmap is empty.
+  // The image, for the views that draw it; null while the bitmap is empty.
   const backend::BitmapImage* Image() const { return image_.get(); }
 
  private:
-  friend class TCanvas;  // its device context draws on the image
-
   void Resize(int Width, int Height);
-  // The backend's hooks for its canvas: the image is about to be drawn on through the canvas's
-  // handle, and the device context follows the image.
-  void HandleNeeded();
-  void SyncCanvas() const;
+  // Gives the bitmap an image of its own when another one shares it.
+  void OwnImage();
+  // Points the canvas's device context at the image while it is this bitmap's alone, and at
+  // nothing while it is shared: an old handle must not draw on another bitmap's picture.
+  void BindCanvas() const;
 
   int width_ = 0;
   int height_ = 0;
   std::shared_ptr<backend::BitmapImage> image_;
   std::unique_ptr<TCanvas> canvas_;
+  std::shared_ptr<backend::CanvasContext> context_;  // made with the canvas
 };
 
 }  // namespace vcl

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/Windows.h"
+#include "framework/backend/Bitmaps.h"
 
 namespace vcl::backend {
 namespace {
@@ -36,6 +36,43 @@ BitmapImage::BitmapImage(const BitmapImage& Other)
       height_(Other.height_),
       pixels_(std::make_unique_for_overwrite<std::uint32_t[]>(Count())) {
   std::memcpy(pixels_.get(), Other.pixels_.get(), Count() * sizeof(std::uint32_t));
+}
+
+std::shared_ptr<BitmapImage> CreateBitmapImage(int Width, int Height) {
+  return std::make_shared<BitmapImage>(Width, Height);
+}
+
+std::shared_ptr<BitmapImage> ResizeBitmapImage(const BitmapImage& Image, int Width, int Height) {
+  auto resized = std::make_shared<BitmapImage>(Width, Height);
+  const int keepWidth = std::min(Width, Image.Width());
+  for (int y = 0; y < std::min(Height, Image.Height()); ++y) {
+    std::copy_n(Image.Pixels() + static_cast<std::size_t>(y) * Image.Width(), keepWidth,
+                &resized->At(0, y));
+  }
+  return resized;
+}
+
+std::shared_ptr<BitmapImage> CopyBitmapImage(const BitmapImage& Image) {
+  return std::make_shared<BitmapImage>(Image);
+}
+
+COLORREF ImagePixel(const BitmapImage& Image, int X, int Y) {
+  return FromDisplayPixel(Image.At(X, Y));
+}
+
+void SetImagePixel(BitmapImage& Image, int X, int Y, COLORREF Colour) {
+  Image.At(X, Y) = ToDisplayPixel(Colour & 0x00FFFFFFu);
+}
+
+std::shared_ptr<CanvasContext> CreateCanvasContext() {
+  return std::make_shared<CanvasContext>();
+}
+
+HDC BindCanvasContext(CanvasContext& Context, BitmapImage* Image) {
+  Context.dc.bits = Image != nullptr ? Image->Pixels() : nullptr;
+  Context.dc.width = Image != nullptr ? static_cast<std::size_t>(Image->Width()) : 0;
+  Context.dc.height = Image != nullptr ? static_cast<std::size_t>(Image->Height()) : 0;
+  return &Context.dc;
 }
 
 }  // namespace vcl::backend

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/Windows.h"
+
 namespace vcl::backend {
 
 // The pixels of a bitmap, shared by the bitmaps assigned from it: 32 bits per pixel in the
@@ -31,6 +33,13 @@ class BitmapImage {
   int width_;
   int height_;
   std::unique_ptr<std::uint32_t[]> pixels_;
+};
+
+// A canvas's device context: where the pixels of the bitmap it draws on are, so that the
+// stand-in's SetPixel compiles into the caller's loop.
+class CanvasContext {
+ public:
+  HDC__ dc;
 };
 
 }  // namespace vcl::backend

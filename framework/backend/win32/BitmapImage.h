@@ -11,7 +11,7 @@ class BitmapImage : public win32::ScreenBitmap {
   using ScreenBitmap::ScreenBitmap;
 };
 
-// The canvas needs nothing of its own: its handle is the image's DC.
-struct CanvasContext {};
+// A canvas needs nothing of its own: its handle is its image's DC.
+class CanvasContext {};
 
 }  // namespace vcl::backend

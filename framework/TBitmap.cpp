@@ -3,19 +3,9 @@
 #include <algorithm>
 
 #include "framework/TCanvas.h"
-#include "framework/backend/win32/BitmapImage.h"
+#include "framework/backend/Bitmaps.h"
 
 namespace vcl {
-namespace {
-
-// Gives Image a copy of its own when another bitmap or a picture shares it.
-void MakeImageWritable(std::shared_ptr<backend::BitmapImage>& Image) {
-  if (Image.use_count() > 1) {
-    Image = std::make_shared<backend::BitmapImage>(*Image, Image->Width(), Image->Height());
-  }
-}
-
-}  // namespace
 
 TBitmap::TBitmap() = default;
 
@@ -27,36 +17,50 @@ void TBitmap::Resize(int Width, int Height) {
   if (Width == width_ && Height == height_) return;
   std::shared_ptr<backend::BitmapImage> resized;
   if (Width > 0 && Height > 0) {
-    // White, with the old pixels that still fit.
-    resized = image_ ? std::make_shared<backend::BitmapImage>(*image_, Width, Height)
-                     : std::make_shared<backend::BitmapImage>(Width, Height);
+    resized = image_ ? backend::ResizeBitmapImage(*image_, Width, Height)
+                     : backend::CreateBitmapImage(Width, Height);
   }
   image_ = std::move(resized);
   width_ = Width;
   height_ = Height;
+  BindCanvas();
 }
 
 TCanvas* TBitmap::Canvas() {
-  if (!canvas_) canvas_ = std::make_unique<TCanvas>(this);
+  if (!canvas_) {
+    context_ = backend::CreateCanvasContext();
+    canvas_ = std::make_unique<TCanvas>(this);
+    BindCanvas();
+  }
   return canvas_.get();
 }
 
-void TBitmap::HandleNeeded() {
-  if (image_) MakeImageWritable(image_);
+HDC TBitmap::CanvasHandle() {
+  Canvas();
+  OwnImage();
+  return backend::BindCanvasContext(*context_, image_.get());
 }
 
-// The canvas's handle is the image's own DC, so there is nothing to keep in step.
-void TBitmap::SyncCanvas() const {}
+void TBitmap::OwnImage() {
+  if (image_ && image_.use_count() > 1) image_ = backend::CopyBitmapImage(*image_);
+}
+
+void TBitmap::BindCanvas() const {
+  if (!context_) return;
+  backend::BindCanvasContext(*context_, image_.use_count() == 1 ? image_.get() : nullptr);
+}
 
 COLORREF TBitmap::Pixel(int X, int Y) const {
   if (!image_ || X < 0 || Y < 0 || X >= width_ || Y >= height_) return CLR_INVALID;
-  return GetPixel(image_->Dc(), X, Y);
+  return backend::ImagePixel(*image_, X, Y);
 }
 
 bool TBitmap::SetPixel(int X, int Y, COLORREF Colour) {
   if (!image_ || X < 0 || Y < 0 || X >= width_ || Y >= height_) return false;
-  MakeImageWritable(image_);
-  return ::SetPixel(image_->Dc(), X, Y, Colour) != CLR_INVALID;
+  OwnImage();
+  backend::SetImagePixel(*image_, X, Y, Colour);
+  BindCanvas();
+  return true;
 }
 
 void TBitmap::Assign(const TBitmap* Source) {
@@ -68,6 +72,8 @@ void TBitmap::Assign(const TBitmap* Source) {
   image_ = Source->image_;
   width_ = Source->width_;
   height_ = Source->height_;
+  BindCanvas();
+  Source->BindCanvas();  // its image is shared now
 }
 
 }  // namespace vcl
