@@ -56,20 +56,56 @@ class MessageText : public Fl_Widget {
   std::string text_;
 };
 
-// The box and its widgets, which the window's group holds while they live.
+void CloseBox(Fl_Widget*, void* Box) {
+  static_cast<Fl_Window*>(Box)->hide();
+}
+
+// The box's size and where its parts go, in pixels: the text takes the room it needs in the
+// message font, wrapped at the widest line allowed.
+struct BoxLayout {
+  int width, height;
+  int textLeft, textTop, textWidth, textHeight;
+  int buttonTop;
+
+  static BoxLayout For(const std::string& Text) {
+    fl_font(FL_HELVETICA, ErrorBox::FontSize);
+    BoxLayout layout{};
+    fl_measure(Text.c_str(), layout.textWidth, layout.textHeight, 0);
+    if (layout.textWidth > ErrorBox::MaxTextWidth) {
+      layout.textWidth = ErrorBox::MaxTextWidth;
+      fl_measure(Text.c_str(), layout.textWidth, layout.textHeight, 0);
+    }
+    constexpr int margin = ErrorBox::Margin;
+    layout.textLeft = margin + ErrorBox::IconSize + margin;
+    layout.textTop = margin + std::max(0, (ErrorBox::IconSize - layout.textHeight) / 2);
+    layout.width =
+        std::max(layout.textLeft + layout.textWidth + margin, ErrorBox::ButtonWidth + 2 * margin);
+    layout.buttonTop = margin + std::max(ErrorBox::IconSize, layout.textHeight) + margin;
+    layout.height = layout.buttonTop + ErrorBox::ButtonHeight + margin;
+    return layout;
+  }
+};
+
+// The box and its widgets, which the window's group holds while they live: a fixed-size modal
+// window in the middle of the screen, which OK and the frame's close button hide.
 class BoxWindow : public Fl_Window {
  public:
-  BoxWindow(int W, int H, int TextLeft, int TextTop, int TextWidth, int TextHeight, int ButtonTop,
-            std::string Text)
-      : Fl_Window(W, H),
+  BoxWindow(const BoxLayout& L, const std::string& Caption, std::string Text)
+      : Fl_Window(L.width, L.height),
         icon(ErrorBox::Margin, ErrorBox::Margin, ErrorBox::IconSize),
-        text(TextLeft, TextTop, TextWidth, TextHeight, std::move(Text)),
-        ok((W - ErrorBox::ButtonWidth) / 2, ButtonTop, ErrorBox::ButtonWidth,
+        text(L.textLeft, L.textTop, L.textWidth, L.textHeight, std::move(Text)),
+        ok((L.width - ErrorBox::ButtonWidth) / 2, L.buttonTop, ErrorBox::ButtonWidth,
            ErrorBox::ButtonHeight, "OK") {
     end();
     color(detail::ToFlColor(clBtnFace));
     ok.color(detail::ToFlColor(clBtnFace));
     ok.labelsize(ErrorBox::FontSize);
+    copy_label(Caption.c_str());
+    ok.callback(CloseBox, this);
+    callback(CloseBox, this);  // the frame's close button
+    set_modal();
+    size_range(L.width, L.height, L.width, L.height);  // fixed size: no resizing, no maximise
+    position((Fl::w() - L.width) / 2, (Fl::h() - L.height) / 2);
   }
 
   int handle(int Event) override {
@@ -90,10 +126,6 @@ class BoxWindow : public Fl_Window {
 
 BoxWindow* shownBox = nullptr;
 TErrorBoxWatcher watcher;
-
-void CloseBox(Fl_Widget*, void* Box) {
-  static_cast<Fl_Window*>(Box)->hide();
-}
 
 // What the box on screen holds, read from its widgets.
 TShownErrorBox Describe(const BoxWindow& Box) {
@@ -123,61 +155,73 @@ void Activate(Fl_Window* Window) {
   }
 }
 
+// The window that was active and its focused widget, given the focus back once the box is gone
+// if they still exist.
+class FocusBefore {
+ public:
+  FocusBefore()
+      : focus_(Fl::focus()),
+        active_(focus_ != nullptr ? focus_->top_window() : Fl::first_window()),
+        focusAlive_(focus_),
+        activeAlive_(active_) {}
+
+  void Restore() {
+    if (!activeAlive_.deleted() && active_ != nullptr && active_->shown()) {
+      active_->show();  // raises it; it is mapped already
+      Activate(active_);
+    }
+    if (!focusAlive_.deleted() && focus_ != nullptr && focus_->visible_r() &&
+        !focus_->take_focus()) {
+      Fl::focus(focus_);
+    }
+  }
+
+ private:
+  Fl_Widget* focus_;
+  Fl_Window* active_;
+  Fl_Widget_Tracker focusAlive_;
+  Fl_Widget_Tracker activeAlive_;
+};
+
+// Makes a box the one on screen for as long as it lives. Boxes nest when an error arrives while
+// one is shown; the outer one is current again after.
+class ShownBoxScope {
+ public:
+  explicit ShownBoxScope(BoxWindow& Box) : outer_(std::exchange(shownBox, &Box)) {}
+  ~ShownBoxScope() { shownBox = outer_; }
+  ShownBoxScope(const ShownBoxScope&) = delete;
+  ShownBoxScope& operator=(const ShownBoxScope&) = delete;
+
+ private:
+  BoxWindow* outer_;
+};
+
+// Puts the box on screen, drawn, with OK focused and the keyboard on the box.
+void Present(BoxWindow& Box) {
+  Box.show();
+  detail::SetDialogFrame(Box);
+  Box.ok.take_focus();
+  Box.wait_for_expose();
+  Activate(&Box);  // the box takes the keyboard even where no window manager gives it
+  Fl::flush();
+}
+
+// Shows the box and returns once the user has closed it.
+void RunModal(BoxWindow& Box) {
+  const ShownBoxScope shown(Box);
+  Present(Box);
+  if (watcher) watcher(Describe(Box));
+  while (Box.shown()) Fl::wait();
+}
+
 }  // namespace
 
 void ErrorBox::Show(const std::string& Caption, const std::string& Text) {
   fl_open_display();
-  Fl_Widget* focus = Fl::focus();
-  Fl_Window* active = focus != nullptr ? focus->top_window() : Fl::first_window();
-  Fl_Widget_Tracker focusAlive(focus);
-  Fl_Widget_Tracker activeAlive(active);
-
-  fl_font(FL_HELVETICA, FontSize);
-  int textWidth = 0;
-  int textHeight = 0;
-  fl_measure(Text.c_str(), textWidth, textHeight, 0);
-  if (textWidth > MaxTextWidth) {
-    textWidth = MaxTextWidth;
-    fl_measure(Text.c_str(), textWidth, textHeight, 0);
-  }
-  const int textLeft = Margin + IconSize + Margin;
-  const int width = std::max(textLeft + textWidth + Margin, ButtonWidth + 2 * Margin);
-  const int top = Margin + std::max(IconSize, textHeight) + Margin;
-  const int height = top + ButtonHeight + Margin;
-
-  BoxWindow box(width, height, textLeft, Margin + std::max(0, (IconSize - textHeight) / 2),
-                textWidth, textHeight, top, Text);
-  box.copy_label(Caption.c_str());
-  box.ok.callback(CloseBox, &box);
-  box.callback(CloseBox, &box);  // the frame's close button
-  box.set_modal();
-  box.size_range(width, height, width, height);  // fixed size: no resizing, no maximise
-  box.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
-
-  {
-    // Boxes nest when an error arrives while one is shown; the outer one is current again after.
-    struct Current {
-      BoxWindow* outer;
-      explicit Current(BoxWindow* Box) : outer(std::exchange(shownBox, Box)) {}
-      ~Current() { shownBox = outer; }
-    } current(&box);
-    box.show();
-    detail::SetDialogFrame(box);
-    box.ok.take_focus();
-    box.wait_for_expose();
-    Activate(&box);  // the box takes the keyboard even where no window manager gives it
-    Fl::flush();
-    if (watcher) watcher(Describe(box));
-    while (box.shown()) Fl::wait();
-  }
-
-  if (!activeAlive.deleted() && active != nullptr && active->shown()) {
-    active->show();  // raises it; it is mapped already
-    Activate(active);
-  }
-  if (!focusAlive.deleted() && focus != nullptr && focus->visible_r() && !focus->take_focus()) {
-    Fl::focus(focus);
-  }
+  FocusBefore before;
+  BoxWindow box(BoxLayout::For(Text), Caption, Text);
+  RunModal(box);
+  before.Restore();
 }
 
 Fl_Window* ErrorBox::ShownWindow() {

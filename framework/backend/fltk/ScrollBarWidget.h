@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/TControlScrollBar.h"
+#include "framework/backend/fltk/ScrollBarGeometry.h"
 
 namespace vcl::detail {
 
@@ -25,9 +26,7 @@ class ScrollBarWidget : public Fl_Widget {
   int Position() const { return position_; }
   bool Dragging() const { return dragging_; }
 
-  struct Box {
-    int x, y, w, h;
-  };
+  using Box = ScrollBarGeometry::Box;
   // In window coordinates.
   Box FirstArrow() const;
   Box SecondArrow() const;
@@ -39,18 +38,16 @@ class ScrollBarWidget : public Fl_Widget {
   void draw() override;
 
  private:
-  enum class Part { Nowhere, FirstArrow, SecondArrow, TrackBefore, TrackAfter, Thumb };
+  using Part = ScrollBarGeometry::Part;
 
-  struct Axis {
-    int arrow, trackStart, trackLength, thumbStart, thumbLength;
-  };
-  Axis Layout(int ShownPosition) const;
-  int Along(int X, int Y) const { return vertical_ ? Y - y() : X - x(); }
-  Part HitTest(int X, int Y) const;
-  bool NearBar(int X, int Y) const;
-  int MaxPosition() const;
-  // The position whose thumb centre lies at the given point along the bar.
-  int PositionAt(int AlongBar) const;
+  // The bar as it stands now: its box and its model.
+  ScrollBarGeometry Geometry() const;
+  // The position the thumb shows: where it is dragged to, else the model's.
+  int ShownPosition() const { return dragging_ ? trackPosition_ : position_; }
+  // The left button's press, drag and release, at a point in window coordinates.
+  void Press(int X, int Y);
+  void DragTo(int X, int Y);
+  void Release(int X, int Y);
   void Command(TScrollCode Code, int Pos = 0);
   void CommandFor(Part APart);
   void StartRepeat();
@@ -68,7 +65,7 @@ class ScrollBarWidget : public Fl_Widget {
   int page_ = 0;
   Part pressed_ = Part::Nowhere;
   bool dragging_ = false;
-  int dragOffset_ = 0;
+  int grip_ = 0;  // where along the dragged thumb the pointer holds it
   int trackPosition_ = 0;
 };
 

@@ -132,22 +132,15 @@ TEST_F(ScrollBoxTest, AThumbDraggedFarFromTheBarGoesBackAndItsReleaseChangesNoth
   const auto thumb = VertBar().Thumb();
   const int x = thumb.x + thumb.w / 2;
   const int y = thumb.y + thumb.h / 2;
-  const int barBottom = VertBar().y() + VertBar().h();
   fwtest::Press(Window(), x, y);
   fwtest::Drag(Window(), x, y + 20);
   ASSERT_EQ(VertBar().Thumb().y, thumb.y + 20);
 
-  // The margin reaches 8 bar widths across the bar and 2 along it.
-  struct Point {
-    int x, y;
-    bool near;
-  };
-  for (const Point p :
-       {Point{x - 330, y + 20, false}, Point{x - 100, y + 20, true}, Point{x + 140, y + 20, false},
-        Point{x, barBottom + 20, true}, Point{x, barBottom + 40, false}, Point{x, y + 20, true}}) {
-    fwtest::Drag(Window(), p.x, p.y);
-    EXPECT_EQ(VertBar().Thumb().y != thumb.y, p.near) << "pointer at " << p.x << ", " << p.y;
-  }
+  // The margin's own edges are ScrollBarGeometryTest's; here the widget follows it both ways.
+  fwtest::Drag(Window(), x - 330, y + 20);
+  EXPECT_EQ(VertBar().Thumb().y, thumb.y) << "far from the bar";
+  fwtest::Drag(Window(), x - 100, y + 20);
+  EXPECT_EQ(VertBar().Thumb().y, thumb.y + 20) << "back near it";
 
   fwtest::Drag(Window(), x - 330, y + 20);
   fwtest::Release(Window(), x - 330, y + 20);
