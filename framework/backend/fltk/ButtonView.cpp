@@ -3,7 +3,7 @@
 #include "framework/TButton.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 ButtonView::ButtonView(TButton& Button) : ControlView(Button) {
   const NoCurrentGroup detached;
@@ -17,4 +17,4 @@ void ButtonView::ShowPushed(bool Pushed) {
   widget_->value(Pushed ? 1 : 0);  // redraws when it changes
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -10,7 +10,7 @@ namespace vcl {
 class TButton;
 }
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 class ButtonView : public ControlView, public backend::ButtonView {
  public:
@@ -27,4 +27,4 @@ class ButtonView : public ControlView, public backend::ButtonView {
   std::unique_ptr<ButtonWidget> widget_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

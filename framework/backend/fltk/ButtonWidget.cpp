@@ -10,7 +10,7 @@
 #include "framework/backend/fltk/FontMapping.h"
 #include "framework/backend/fltk/SystemColors.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 namespace {
 
 constexpr int FocusInset = 4;  // pixels from the edge to the dotted focus rectangle
@@ -77,4 +77,4 @@ void ButtonWidget::draw() {
   }
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -6,7 +6,7 @@ namespace vcl {
 class TButton;
 }
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 class ButtonView;
 
@@ -28,4 +28,4 @@ class ButtonWidget : public Fl_Button {
   TButton& button_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -12,7 +12,7 @@
 #include "framework/backend/fltk/ScrollingView.h"
 #include "framework/backend/fltk/SystemColors.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // The widget of a scrolling control (Base = Fl_Window for a form, Fl_Group for a scroll box).
 // Single-buffered: a full repaint erases the client area to the background, then draws the
@@ -104,4 +104,4 @@ class ContainerWidget : public Base {
   }
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -8,7 +8,7 @@
 
 #include "framework/TForm.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 void ControlView::AttachChild(backend::ControlView&) {}
 
@@ -61,4 +61,4 @@ bool ControlView::HasFocus() const {
   return focus != nullptr && focus == &Widget();
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -7,7 +7,7 @@ namespace vcl {
 class TControl;
 }
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // The FLTK side of a control: its widget and how it sits in its parent.
 // Each control class has its own view (its private implementation).
@@ -33,4 +33,4 @@ class ControlView : public virtual backend::ControlView, public backend::NativeV
   TControl& control_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -97,8 +97,8 @@ class BoxWindow : public Fl_Window {
         ok((L.width - ErrorBox::ButtonWidth) / 2, L.buttonTop, ErrorBox::ButtonWidth,
            ErrorBox::ButtonHeight, "OK") {
     end();
-    color(detail::ToFlColor(clBtnFace));
-    ok.color(detail::ToFlColor(clBtnFace));
+    color(fltk::ToFlColor(clBtnFace));
+    ok.color(fltk::ToFlColor(clBtnFace));
     ok.labelsize(ErrorBox::FontSize);
     copy_label(Caption.c_str());
     ok.callback(CloseBox, this);
@@ -199,7 +199,7 @@ class ShownBoxScope {
 // Puts the box on screen, drawn, with OK focused and the keyboard on the box.
 void Present(BoxWindow& Box) {
   Box.show();
-  detail::SetDialogFrame(Box);
+  fltk::SetDialogFrame(Box);
   Box.ok.take_focus();
   Box.wait_for_expose();
   Activate(&Box);  // the box takes the keyboard even where no window manager gives it

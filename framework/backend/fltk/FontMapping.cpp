@@ -8,7 +8,7 @@
 
 #include "framework/backend/Platform.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 Fl_Font ToFlFont(const TFont& Font) {
   const bool bold = Font.Style().count("fsBold") != 0;
@@ -24,14 +24,14 @@ int ToFlFontSize(const TFont& Font) {
   return size > 0 ? size : 1;
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk
 
 namespace vcl::backend {
 
 int MeasureTextHeight(const TFont& Font) {
   fl_open_display();
   if (fl_display == nullptr) return 0;
-  fl_font(detail::ToFlFont(Font), detail::ToFlFontSize(Font));
+  fl_font(fltk::ToFlFont(Font), fltk::ToFlFontSize(Font));
   return fl_height();
 }
 

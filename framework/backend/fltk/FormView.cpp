@@ -14,7 +14,7 @@
 #include "framework/backend/fltk/SystemColors.h"
 #include "framework/backend/fltk/X11WindowProperties.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 namespace {
 
 // A held key then comes as repeated presses and one release. Otherwise X sends each repeat as
@@ -100,4 +100,4 @@ void FormView::SetCaption(const std::string& Caption) {
   window_->copy_label(Caption.c_str());
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

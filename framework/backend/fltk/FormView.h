@@ -11,7 +11,7 @@ namespace vcl {
 class TForm;
 }
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // The outer geometry of a sizeable frame: X11 reports no frame extents before a window is
 // shown, so the client area is the outer size less the classic frame and caption bar.
@@ -50,4 +50,4 @@ class FormView : public ScrollingView, public backend::FormView {
   bool placing_ = false;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

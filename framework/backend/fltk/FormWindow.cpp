@@ -9,7 +9,7 @@
 #include "framework/backend/fltk/FormView.h"
 #include "framework/backend/fltk/KeyMapping.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 FormWindow::FormWindow(FormView& View, TForm& Form)
     : ContainerWidget<Fl_Window>(View, 0, 0, 1, 1), formView_(View), form_(Form) {
@@ -69,4 +69,4 @@ void FormWindow::resize(int X, int Y, int W, int H) {
   formView_.WindowChanged(X, Y, W, H);
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

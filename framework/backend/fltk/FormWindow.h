@@ -8,7 +8,7 @@ namespace vcl {
 class TForm;
 }
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 class FormView;
 
@@ -30,4 +30,4 @@ class FormWindow : public ContainerWidget<Fl_Window> {
   TForm& form_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

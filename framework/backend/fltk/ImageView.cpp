@@ -3,7 +3,7 @@
 #include "framework/TImage.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 ImageView::ImageView(TImage& Image) : ControlView(Image) {
   const NoCurrentGroup detached;
@@ -29,4 +29,4 @@ void ImageView::Invalidate() {
   if (widget_->visible()) widget_->redraw();
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

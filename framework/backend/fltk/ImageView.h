@@ -9,7 +9,7 @@ namespace vcl {
 class TImage;
 }
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 class ImageView : public ControlView {
  public:
@@ -24,4 +24,4 @@ class ImageView : public ControlView {
   std::unique_ptr<ImageWidget> widget_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -15,7 +15,7 @@
 #include "framework/backend/fltk/BitmapImage.h"
 #include "framework/backend/fltk/SystemColors.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 namespace {
 
 constexpr int BitsPerPixel = 32;
@@ -109,4 +109,4 @@ void ImageWidget::draw() {
   }
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

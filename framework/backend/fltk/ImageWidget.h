@@ -6,7 +6,7 @@ namespace vcl {
 class TImage;
 }
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // Erases its area to the parent's background, then draws the picture's pixels 1:1 from the
 // control's top-left corner (no double buffering).
@@ -24,4 +24,4 @@ class ImageWidget : public Fl_Widget {
   TImage& image_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace vcl::detail {
+namespace vcl::fltk {
 namespace {
 
 // FLTK names a key by its unshifted symbol, whatever the keyboard layout.
@@ -28,4 +28,4 @@ TShiftState ShiftOf(int FltkState) {
           (FltkState & (FL_ALT | FL_META)) != 0};
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -2,11 +2,11 @@
 
 #include "framework/TKey.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // FLTK's key code (Fl::event_key()) as one of the keys the framework acts on, else Other.
 TKey KeyOf(int FltkKey);
 // FLTK's modifier state (Fl::event_state()).
 TShiftState ShiftOf(int FltkState);
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -2,7 +2,7 @@
 
 #include <FL/Fl_Group.H>
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // FLTK adds every new widget to the "current" group; ours are placed explicitly, so none
 // may be current while a view creates its widgets.
@@ -17,4 +17,4 @@ class NoCurrentGroup {
   Fl_Group* saved_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

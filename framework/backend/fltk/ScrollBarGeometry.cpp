@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vcl::detail {
+namespace vcl::fltk {
 namespace {
 
 constexpr int MinThumbLength = 8;  // pixels
@@ -107,4 +107,4 @@ int ScrollBarGeometry::DragPosition(int X, int Y, int Grip, int Start) const {
   return PositionForThumbAt(a, Along(X, Y) - Grip - a.trackStart);
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

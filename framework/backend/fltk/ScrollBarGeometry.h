@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // Where the parts of a classic scroll bar lie: an arrow at each end, the track between them and
 // a thumb whose length is the page's share of the range (never under a minimum, and none at all
@@ -55,4 +55,4 @@ class ScrollBarGeometry {
   int page_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

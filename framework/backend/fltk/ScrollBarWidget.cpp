@@ -8,7 +8,7 @@
 
 #include "framework/backend/fltk/SystemColors.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 namespace {
 
 constexpr double FirstRepeatDelay = 0.4;  // seconds before holding a button repeats
@@ -217,4 +217,4 @@ void ScrollBarWidget::draw() {
   }
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -7,7 +7,7 @@
 #include "framework/TControlScrollBar.h"
 #include "framework/backend/fltk/ScrollBarGeometry.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // A classic scroll bar. It never changes the position itself: every user action becomes a
 // command for the owning TControlScrollBar, which answers with SetModel. Dragging the thumb
@@ -25,6 +25,7 @@ class ScrollBarWidget : public Fl_Widget {
   void SetModel(int Position, int Range, int Page);
   int Position() const { return position_; }
   bool Dragging() const { return dragging_; }
+  bool Vertical() const { return vertical_; }
 
   using Box = ScrollBarGeometry::Box;
   // In window coordinates.
@@ -69,4 +70,4 @@ class ScrollBarWidget : public Fl_Widget {
   int trackPosition_ = 0;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

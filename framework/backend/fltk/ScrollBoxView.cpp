@@ -6,7 +6,7 @@
 #include "framework/backend/fltk/NoCurrentGroup.h"
 #include "framework/backend/fltk/SystemColors.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 ScrollBoxView::ScrollBoxView(TScrollBox& Box) : ScrollingView(Box), box_(Box) {
   const NoCurrentGroup detached;
@@ -37,4 +37,4 @@ void ScrollBoxView::Place() {
   PlaceContents();
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -9,7 +9,7 @@ namespace vcl {
 class TScrollBox;
 }
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // The sunken client edge of a scroll box (WS_EX_CLIENTEDGE).
 inline constexpr int ClientEdge = 2;  // pixels, each side
@@ -30,4 +30,4 @@ class ScrollBoxView : public ScrollingView {
   std::unique_ptr<ScrollBoxWidget> widget_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -8,7 +8,7 @@
 #include "framework/backend/fltk/ScrollBoxView.h"
 #include "framework/backend/fltk/SystemColors.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 ScrollBoxWidget::ScrollBoxWidget(ScrollBoxView& View)
     : ContainerWidget<Fl_Group>(View, 0, 0, 1, 1), boxView_(View) {}
@@ -48,4 +48,4 @@ void ScrollBoxWidget::DrawFrame() {
   fl_yxline(r - 1, t + 1, b - 1);
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -4,7 +4,7 @@
 
 #include "framework/backend/fltk/ContainerWidget.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 class ScrollBoxView;
 
@@ -21,4 +21,4 @@ class ScrollBoxWidget : public ContainerWidget<Fl_Group> {
   ScrollBoxView& boxView_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -8,7 +8,7 @@
 #include "framework/backend/fltk/NoCurrentGroup.h"
 #include "framework/backend/fltk/ScrollBarWidget.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 ScrollingView::ScrollingView(TScrollingWinControl& Control)
     : ControlView(Control), control_(Control) {
@@ -78,4 +78,4 @@ void ScrollingView::PlaceContents() {
   for (int i = 0; i < control_.ControlCount(); ++i) control_.Controls(i)->View().Place();
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -10,7 +10,7 @@
 
 class Fl_Group;
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 class ScrollBarWidget;
 
@@ -56,4 +56,4 @@ class ScrollingView : public ControlView, public virtual backend::ScrollingView 
   std::unique_ptr<ScrollBarWidget> vertBar_;
 };
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

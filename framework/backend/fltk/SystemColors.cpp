@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace vcl::detail {
+namespace vcl::fltk {
 namespace {
 
 struct Rgb {
@@ -45,4 +45,4 @@ Fl_Color ToFlColor(TColor Color) {
   return fl_rgb_color(rgb.r, rgb.g, rgb.b);
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

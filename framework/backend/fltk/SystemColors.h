@@ -4,7 +4,7 @@
 
 #include "framework/TColor.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // The classic (pre-theme) system palette the controls are drawn with.
 inline constexpr TColor cl3DDkShadow = clSystemColor | 21;
@@ -16,4 +16,4 @@ inline constexpr TColor clScrollBar = clSystemColor | 0;
 // Resolves system colours and converts 0x00BBGGRR to the toolkit's colour.
 Fl_Color ToFlColor(TColor Color);
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

@@ -8,19 +8,19 @@
 namespace vcl::backend {
 
 std::unique_ptr<FormView> CreateFormView(TForm& Form) {
-  return std::make_unique<detail::FormView>(Form);
+  return std::make_unique<fltk::FormView>(Form);
 }
 
 std::unique_ptr<ScrollingView> CreateScrollBoxView(TScrollBox& Box) {
-  return std::make_unique<detail::ScrollBoxView>(Box);
+  return std::make_unique<fltk::ScrollBoxView>(Box);
 }
 
 std::unique_ptr<ControlView> CreateImageView(TImage& Image) {
-  return std::make_unique<detail::ImageView>(Image);
+  return std::make_unique<fltk::ImageView>(Image);
 }
 
 std::unique_ptr<ButtonView> CreateButtonView(TButton& Button) {
-  return std::make_unique<detail::ButtonView>(Button);
+  return std::make_unique<fltk::ButtonView>(Button);
 }
 
 }  // namespace vcl::backend

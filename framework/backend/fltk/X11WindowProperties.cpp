@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace vcl::detail {
+namespace vcl::fltk {
 namespace {
 
 void SetTextProperty(Window Xid, const char* Name, Atom Type, const std::string& Value) {
@@ -71,4 +71,4 @@ void RequestMaximized(Fl_Window& Window) {
   XFlush(fl_display);
 }
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

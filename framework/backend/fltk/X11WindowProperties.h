@@ -4,7 +4,7 @@
 
 class Fl_Window;
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // For the task bar and window lists: WM_CLASS (instance and class both), WM_ICON_NAME and
 // _NET_WM_ICON_NAME. Call right after the window is shown; FLTK would capitalise the class.
@@ -17,4 +17,4 @@ void SetDialogFrame(Fl_Window& Window);
 // Asks the window manager to maximise a shown window (EWMH).
 void RequestMaximized(Fl_Window& Window);
 
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

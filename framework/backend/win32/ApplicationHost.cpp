@@ -8,7 +8,7 @@
 #include "framework/TForm.h"
 #include "framework/backend/CoreEvents.h"
 #include "framework/backend/Platform.h"
-#include "framework/backend/win32/FormWindowView.h"
+#include "framework/backend/win32/FormView.h"
 #include "framework/backend/win32/KeyMapping.h"
 #include "framework/backend/win32/MessageLoop.h"
 #include "framework/backend/win32/ModuleResources.h"
@@ -27,8 +27,8 @@ class ParkingWindow : public ContainerWindow {
   }
 };
 
-std::set<const FormWindowView*>& ShownForms() {
-  static std::set<const FormWindowView*> forms;
+std::set<const FormView*>& ShownForms() {
+  static std::set<const FormView*> forms;
   return forms;
 }
 
@@ -38,7 +38,7 @@ bool FilterKey(const MSG& Message) {
   if (Message.message != WM_KEYDOWN && Message.message != WM_KEYUP) return false;
   const TKey key = KeyOf(Message.wParam);
   if (key == TKey::Other) return false;
-  auto* form = FormWindowView::FromWindow(GetAncestor(Message.hwnd, GA_ROOT));
+  auto* form = FormView::FromWindow(GetAncestor(Message.hwnd, GA_ROOT));
   if (form == nullptr || !IsWindowEnabled(form->Window().Handle())) return false;
   const TShiftState shift = CurrentShiftState();
   return Message.message == WM_KEYDOWN ? backend::CoreEvents::KeyDown(form->Form(), key, shift)
@@ -63,7 +63,7 @@ HWND ApplicationHost::Parking() {
   return parking.Handle();
 }
 
-void ApplicationHost::FormShown(const FormWindowView& Form, bool Shown) {
+void ApplicationHost::FormShown(const FormView& Form, bool Shown) {
   if (Shown) {
     ShownForms().insert(&Form);
   } else {

@@ -5,7 +5,7 @@
 
 namespace vcl::win32 {
 
-class FormWindowView;
+class FormView;
 
 // The windows the whole program shares: the application window that owns the forms and a
 // hidden window that holds child windows while their controls have no parent.
@@ -15,7 +15,7 @@ class ApplicationHost {
   static HWND Parking();
 
   // The forms on screen, for the loop's question whether any window is shown.
-  static void FormShown(const FormWindowView& Form, bool Shown);
+  static void FormShown(const FormView& Form, bool Shown);
   static bool AnyFormShown();
 
   // Hands errors from window procedures to the application, and keys to the forms.

@@ -9,7 +9,8 @@
 #include <climits>
 
 #include "framework/TForm.h"
-#include "framework/backend/fltk/FormView.h"
+#include "framework/backend/ControlView.h"
+#include "framework/backend/fltk/NativeView.h"
 
 namespace fwtest {
 namespace {
@@ -26,7 +27,8 @@ void PointerAt(Fl_Window& Window, int X, int Y) {
 }  // namespace
 
 Fl_Window& WindowOf(const vcl::TForm& Form) {
-  return dynamic_cast<vcl::detail::FormView&>(Form.View()).Window();
+  // A form's widget is its window.
+  return *Form.View().Native().Widget().as_window();
 }
 
 void Pump() {

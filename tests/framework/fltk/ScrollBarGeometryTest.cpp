@@ -4,7 +4,7 @@
 
 #include "framework/backend/fltk/ScrollBarGeometry.h"
 
-namespace vcl::detail {
+namespace vcl::fltk {
 
 // Printed by GoogleTest in failures.
 void PrintTo(const ScrollBarGeometry::Box& B, std::ostream* Out) {
@@ -257,4 +257,4 @@ TEST(ScrollBarGeometry, ADraggedThumbKeepsItsGripAndFallsBackOutsideTheMargin) {
 }
 
 }  // namespace
-}  // namespace vcl::detail
+}  // namespace vcl::fltk

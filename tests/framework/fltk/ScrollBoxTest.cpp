@@ -5,25 +5,36 @@
 
 #include <chrono>
 
+#include <FL/Fl_Group.H>
 #include "ShownTestForm.h"
 #include "framework/backend/fltk/ScrollBarWidget.h"
-#include "framework/backend/fltk/ScrollBoxView.h"
+
+#include <stdexcept>
+
+#include "framework/backend/ControlView.h"
+#include "framework/backend/fltk/NativeView.h"
+#include "framework/backend/fltk/ScrollBarWidget.h"
 
 namespace {
 
 using vcl::TScrollCode;
-using vcl::detail::ScrollBarWidget;
+using vcl::fltk::ScrollBarWidget;
 
 class ScrollBoxTest : public ShownTestForm {
  protected:
   vcl::TScrollBox& Box() const { return *form_->ScrollBox1; }
   vcl::TControlScrollBar& Vert() const { return Box().VertScrollBar(); }
   vcl::TControlScrollBar& Horz() const { return Box().HorzScrollBar(); }
-  ScrollBarWidget& VertBar() const {
-    return dynamic_cast<vcl::detail::ScrollBoxView&>(Box().View()).VertBar();
-  }
-  ScrollBarWidget& HorzBar() const {
-    return dynamic_cast<vcl::detail::ScrollBoxView&>(Box().View()).HorzBar();
+  ScrollBarWidget& VertBar() const { return Bar(true); }
+  ScrollBarWidget& HorzBar() const { return Bar(false); }
+  // The box's own bars are widgets of its group.
+  ScrollBarWidget& Bar(bool Vertical) const {
+    Fl_Group& group = *Box().View().Native().Widget().as_group();
+    for (int i = 0; i < group.children(); ++i) {
+      auto* bar = dynamic_cast<ScrollBarWidget*>(group.child(i));
+      if (bar != nullptr && bar->Vertical() == Vertical) return *bar;
+    }
+    throw std::logic_error("the scroll box has no such bar");
   }
   void ClickAt(const ScrollBarWidget::Box& B) {
     fwtest::Click(Window(), B.x + B.w / 2, B.y + B.h / 2);

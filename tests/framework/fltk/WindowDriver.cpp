@@ -13,7 +13,8 @@
 #include <string>
 
 #include "framework/TForm.h"
-#include "framework/backend/fltk/FormView.h"
+#include "framework/backend/ControlView.h"
+#include "framework/backend/fltk/NativeView.h"
 
 namespace fwtest {
 
@@ -51,7 +52,8 @@ KeyCodes CodesOf(vcl::TKey Key) {
 }
 
 Fl_Window& WindowOf(const vcl::TForm& Form) {
-  return dynamic_cast<vcl::detail::FormView&>(Form.View()).Window();
+  // A form's widget is its window.
+  return *Form.View().Native().Widget().as_window();
 }
 
 }  // namespace

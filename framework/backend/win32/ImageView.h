@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/backend/win32/ChildView.h"
 #include "framework/backend/win32/ContainerWindow.h"
+#include "framework/backend/win32/ControlView.h"
 
 namespace vcl {
 class TImage;
@@ -11,10 +11,10 @@ namespace vcl::win32 {
 
 // An image control's view: no window; the container paints the picture after erasing its
 // background, 1:1 from the control's top-left corner and cut to the control's size.
-class ImageControlView : public ChildView, public WindowlessChild {
+class ImageView : public ControlView, public WindowlessChild {
  public:
-  explicit ImageControlView(TImage& Image) : image_(Image) {}
-  ~ImageControlView() override;
+  explicit ImageView(TImage& Image) : image_(Image) {}
+  ~ImageView() override;
 
   void AttachTo(ContainerWindow* Container) override;
   void Place() override;

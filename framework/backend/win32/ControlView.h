@@ -6,7 +6,7 @@
 namespace vcl::win32 {
 
 // The view of a control that sits in a container.
-class ChildView : public virtual backend::ControlView, public backend::NativeView {
+class ControlView : public virtual backend::ControlView, public backend::NativeView {
  public:
   backend::NativeView& Native() override { return *this; }
 

@@ -1,4 +1,4 @@
-#include "framework/backend/win32/FormWindowView.h"
+#include "framework/backend/win32/FormView.h"
 
 #include <map>
 
@@ -10,14 +10,14 @@
 namespace vcl::win32 {
 namespace {
 
-std::map<HWND, FormWindowView*>& Views() {
-  static std::map<HWND, FormWindowView*> views;
+std::map<HWND, FormView*>& Views() {
+  static std::map<HWND, FormView*> views;
   return views;
 }
 
 }  // namespace
 
-FormWindowView::FormWindowView(TForm& Form) : ScrollingContainer(Form), form_(Form) {
+FormView::FormView(TForm& Form) : ScrollingView(Form), form_(Form) {
   window_ = std::make_unique<FormWindow>(ApplicationHost::Window().Handle(), RECT{}, L"");
   Views()[window_->Handle()] = this;
   ConnectWindow();
@@ -29,46 +29,46 @@ FormWindowView::FormWindowView(TForm& Form) : ScrollingContainer(Form), form_(Fo
   });
 }
 
-FormWindowView::~FormWindowView() {
+FormView::~FormView() {
   ApplicationHost::FormShown(*this, false);
   Views().erase(window_->Handle());
 }
 
-FormWindowView* FormWindowView::FromWindow(HWND Window) {
+FormView* FormView::FromWindow(HWND Window) {
   const auto found = Views().find(Window);
   return found != Views().end() ? found->second : nullptr;
 }
 
-void FormWindowView::Place() {
+void FormView::Place() {
   window_->Place(
       RECT{form_.Left(), form_.Top(), form_.Left() + form_.Width(), form_.Top() + form_.Height()});
 }
 
-void FormWindowView::Invalidate() {
+void FormView::Invalidate() {
   window_->InvalidateAll();
 }
 
-void FormWindowView::TakeFocus() {
+void FormView::TakeFocus() {
   SetFocus(window_->Handle());
 }
 
-bool FormWindowView::HasFocus() const {
+bool FormView::HasFocus() const {
   return GetFocus() == window_->Handle();
 }
 
-void FormWindowView::Show(ShowState State) {
+void FormView::Show(ShowState State) {
   shown_ = true;
   ApplicationHost::FormShown(*this, true);
   ApplicationHost::Window().ShowMain(window_->Handle(), State);
 }
 
-void FormWindowView::Hide() {
+void FormView::Hide() {
   shown_ = false;
   ApplicationHost::FormShown(*this, false);
   window_->Hide();
 }
 
-void FormWindowView::SetCaption(const std::string& Caption) {
+void FormView::SetCaption(const std::string& Caption) {
   window_->SetCaption(Widen(Caption));
 }
 

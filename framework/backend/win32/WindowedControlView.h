@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/backend/win32/ChildView.h"
+#include "framework/backend/win32/ControlView.h"
 #include "framework/backend/win32/Win32.h"
 
 namespace vcl {
@@ -11,9 +11,9 @@ namespace vcl::win32 {
 
 // The view of a control with a child window of its own (a button, a scroll box): the window
 // sits in the parent's client area at the control's bounds, shown while the control is.
-class WindowedChildView : public ChildView {
+class WindowedControlView : public ControlView {
  public:
-  explicit WindowedChildView(TWinControl& Control) : control_(Control) {}
+  explicit WindowedControlView(TWinControl& Control) : control_(Control) {}
 
   virtual HWND Handle() const = 0;
 

@@ -1,4 +1,4 @@
-#include "framework/backend/win32/WindowedChildView.h"
+#include "framework/backend/win32/WindowedControlView.h"
 
 #include "framework/TForm.h"
 #include "framework/backend/win32/ApplicationHost.h"
@@ -7,12 +7,12 @@
 
 namespace vcl::win32 {
 
-void WindowedChildView::AttachTo(ContainerWindow* Container) {
+void WindowedControlView::AttachTo(ContainerWindow* Container) {
   attached_ = Container != nullptr;
   SetParent(Handle(), attached_ ? Container->Handle() : ApplicationHost::Parking());
 }
 
-void WindowedChildView::Place() {
+void WindowedControlView::Place() {
   const TWinControl& control = control_;
   // Hidden while parked, so a parked window never takes the focus.
   const bool shown = attached_ && control.Visible();
@@ -20,23 +20,23 @@ void WindowedChildView::Place() {
                SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
-void WindowedChildView::Invalidate() {
+void WindowedControlView::Invalidate() {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void WindowedChildView::Redraw() {
+void WindowedControlView::Redraw() {
   RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void WindowedChildView::TakeFocus() {
+void WindowedControlView::TakeFocus() {
   SetFocus(Handle());
 }
 
-bool WindowedChildView::HasFocus() const {
+bool WindowedControlView::HasFocus() const {
   return GetFocus() == Handle();
 }
 
-HFONT WindowedChildView::FormFont() const {
+HFONT WindowedControlView::FormFont() const {
   const TForm* form = control_.ParentForm();
   return form != nullptr ? SharedFont(form->Font()) : nullptr;
 }

@@ -7,7 +7,7 @@
 #include "framework/backend/FormView.h"
 #include "framework/backend/win32/FormWindow.h"
 #include "framework/backend/win32/NativeView.h"
-#include "framework/backend/win32/ScrollingContainer.h"
+#include "framework/backend/win32/ScrollingView.h"
 
 namespace vcl {
 class TForm;
@@ -17,15 +17,13 @@ namespace vcl::win32 {
 
 // A form's view: its top-level window, owned by the application window, and the GDI font
 // every control on it gets.
-class FormWindowView : public ScrollingContainer,
-                       public backend::FormView,
-                       public backend::NativeView {
+class FormView : public ScrollingView, public backend::FormView, public backend::NativeView {
  public:
-  explicit FormWindowView(TForm& Form);
-  ~FormWindowView() override;
+  explicit FormView(TForm& Form);
+  ~FormView() override;
 
   // The view behind a form's window, or null for any other window.
-  static FormWindowView* FromWindow(HWND Window);
+  static FormView* FromWindow(HWND Window);
 
   TForm& Form() const { return form_; }
   FormWindow& Window() const { return *window_; }

@@ -1,4 +1,4 @@
-#include "framework/backend/win32/PushButtonView.h"
+#include "framework/backend/win32/ButtonView.h"
 
 #include "framework/TButton.h"
 #include "framework/backend/CoreEvents.h"
@@ -7,29 +7,29 @@
 
 namespace vcl::win32 {
 
-PushButtonView::PushButtonView(TButton& Button) : WindowedChildView(Button), owner_(Button) {
+ButtonView::ButtonView(TButton& Button) : WindowedControlView(Button), owner_(Button) {
   button_ = std::make_unique<PushButton>(ApplicationHost::Parking(), RECT{}, L"");
   button_->SetClickHandler([this] { backend::CoreEvents::Clicked(owner_); });
   button_->SetFocusHandler([this] { backend::CoreEvents::FocusReceived(owner_); });
   button_->SetFocusLostHandler([this] { backend::CoreEvents::FocusLost(owner_); });
 }
 
-void PushButtonView::Place() {
+void ButtonView::Place() {
   const HFONT font = FormFont();
   if (font != nullptr &&
       reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)) != font) {
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
-  WindowedChildView::Place();
+  WindowedControlView::Place();
 }
 
-void PushButtonView::Invalidate() {
+void ButtonView::Invalidate() {
   // The caption is the control's own text.
   button_->SetCaption(Widen(owner_.Caption()));
-  WindowedChildView::Invalidate();
+  WindowedControlView::Invalidate();
 }
 
-void PushButtonView::ShowPushed(bool Pushed) {
+void ButtonView::ShowPushed(bool Pushed) {
   SendMessageW(Handle(), BM_SETSTATE, Pushed ? TRUE : FALSE, 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include "framework/backend/ButtonView.h"
 #include "framework/backend/win32/PushButton.h"
-#include "framework/backend/win32/WindowedChildView.h"
+#include "framework/backend/win32/WindowedControlView.h"
 
 namespace vcl {
 class TButton;
@@ -14,9 +14,9 @@ namespace vcl::win32 {
 
 // A button's view: the system's push button. It clicks itself on Space, so the framework
 // leaves Space to it; Enter comes from the framework's keyboard rules.
-class PushButtonView : public WindowedChildView, public backend::ButtonView {
+class ButtonView : public WindowedControlView, public backend::ButtonView {
  public:
-  explicit PushButtonView(TButton& Button);
+  explicit ButtonView(TButton& Button);
 
   HWND Handle() const override { return button_->Handle(); }
   void Place() override;

@@ -1,4 +1,4 @@
-#include "framework/backend/win32/ScrollingContainer.h"
+#include "framework/backend/win32/ScrollingView.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ TScrollCode CodeOf(ScrollCommand Command) {
 
 }  // namespace
 
-void ScrollingContainer::ConnectWindow() {
+void ScrollingView::ConnectWindow() {
   Container().SetScrollHandler([this](bool Vertical, const ScrollRequest& Request) {
     backend::CoreEvents::ScrollBarAction(
         control_, Vertical ? TScrollBarKind::sbVertical : TScrollBarKind::sbHorizontal,
@@ -40,33 +40,33 @@ void ScrollingContainer::ConnectWindow() {
   Container().SetResizeHandler([this] { backend::CoreEvents::ClientResized(control_); });
 }
 
-void ScrollingContainer::AttachChild(backend::ControlView& Child) {
+void ScrollingView::AttachChild(backend::ControlView& Child) {
   Child.Native().AttachTo(&Container());
 }
 
-void ScrollingContainer::DetachChild(backend::ControlView& Child) {
+void ScrollingView::DetachChild(backend::ControlView& Child) {
   Child.Native().AttachTo(nullptr);
 }
 
-backend::Rect ScrollingContainer::InnerBox() const {
+backend::Rect ScrollingView::InnerBox() const {
   const RECT inner = win32::InnerBox(Container().Handle());
   return {0, 0, inner.right - inner.left, inner.bottom - inner.top};
 }
 
-int ScrollingContainer::VertBarWidth() const {
+int ScrollingView::VertBarWidth() const {
   return GetSystemMetrics(SM_CXVSCROLL);
 }
 
-int ScrollingContainer::HorzBarHeight() const {
+int ScrollingView::HorzBarHeight() const {
   return GetSystemMetrics(SM_CYHSCROLL);
 }
 
-void ScrollingContainer::ShowScrollBars(const backend::ScrollBarState& Horz,
-                                        const backend::ScrollBarState& Vert) {
+void ScrollingView::ShowScrollBars(const backend::ScrollBarState& Horz,
+                                   const backend::ScrollBarState& Vert) {
   Container().ApplyScrollBars(Horz, Vert);
 }
 
-void ScrollingContainer::Redraw() {
+void ScrollingView::Redraw() {
   RedrawWindow(Container().Handle(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

@@ -1,4 +1,4 @@
-#include "framework/backend/win32/ImageControlView.h"
+#include "framework/backend/win32/ImageView.h"
 
 #include <algorithm>
 
@@ -9,30 +9,30 @@
 
 namespace vcl::win32 {
 
-ImageControlView::~ImageControlView() {
+ImageView::~ImageView() {
   if (container_ != nullptr) container_->RemoveWindowless(*this);
 }
 
-void ImageControlView::AttachTo(ContainerWindow* Container) {
+void ImageView::AttachTo(ContainerWindow* Container) {
   if (container_ != nullptr) container_->RemoveWindowless(*this);
   container_ = Container;
   if (container_ != nullptr) container_->AddWindowless(*this);
 }
 
-void ImageControlView::Place() {
+void ImageView::Place() {
   // The control asks for its old and new areas to be repainted itself.
 }
 
-void ImageControlView::Invalidate() {
+void ImageView::Invalidate() {
   if (container_ != nullptr && image_.Visible()) container_->InvalidateArea(Bounds());
 }
 
-RECT ImageControlView::Bounds() const {
+RECT ImageView::Bounds() const {
   return RECT{image_.Left(), image_.Top(), image_.Left() + image_.Width(),
               image_.Top() + image_.Height()};
 }
 
-void ImageControlView::Paint(HDC Dc) const {
+void ImageView::Paint(HDC Dc) const {
   if (!image_.Visible() || image_.Picture()->Empty()) return;
   const backend::BitmapImage* picture = image_.Picture()->Bitmap()->Image();
   if (picture == nullptr) return;

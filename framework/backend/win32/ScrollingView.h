@@ -8,9 +8,9 @@ namespace vcl::win32 {
 
 // What a form's and a scroll box's views share: children move into the container's window,
 // whose own scroll bars show the control's two bars.
-class ScrollingContainer : public virtual backend::ScrollingView {
+class ScrollingView : public virtual backend::ScrollingView {
  public:
-  explicit ScrollingContainer(TScrollingWinControl& Control) : control_(Control) {}
+  explicit ScrollingView(TScrollingWinControl& Control) : control_(Control) {}
 
   virtual ContainerWindow& Container() const = 0;
 

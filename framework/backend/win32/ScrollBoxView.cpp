@@ -1,4 +1,4 @@
-#include "framework/backend/win32/ScrollBoxWindowView.h"
+#include "framework/backend/win32/ScrollBoxView.h"
 
 #include "framework/TScrollBox.h"
 #include "framework/backend/CoreEvents.h"
@@ -6,8 +6,8 @@
 
 namespace vcl::win32 {
 
-ScrollBoxWindowView::ScrollBoxWindowView(TScrollBox& Box)
-    : ScrollingContainer(Box), WindowedChildView(Box), box_(Box) {
+ScrollBoxView::ScrollBoxView(TScrollBox& Box)
+    : ScrollingView(Box), WindowedControlView(Box), box_(Box) {
   window_ = std::make_unique<ScrollBoxWindow>(ApplicationHost::Parking(), RECT{});
   ConnectWindow();
   window_->SetFocusHandler([this] { backend::CoreEvents::FocusReceived(box_); });
