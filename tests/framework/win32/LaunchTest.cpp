@@ -50,6 +50,11 @@ class ImaviewRun {
       EnumWindows(&FindForm, reinterpret_cast<LPARAM>(this));
       Sleep(50);
     }
+    // The window exists before it is shown; on a loaded machine showing can take a while.
+    while (form_ != nullptr && !IsWindowVisible(form_) && !IsIconic(Owner()) &&
+           GetTickCount() < end) {
+      Sleep(50);
+    }
     Sleep(300);  // the show state settles
   }
   ~ImaviewRun() {
