@@ -33,6 +33,11 @@ constexpr int PictureY = 16 + 2;
 
 constexpr std::chrono::seconds PictureTimeout{30};
 
+// Button1's rectangle in the window, where the floor draws the same caption.
+constexpr XRectangle ButtonArea{216, 24, 75, 25};
+// A window whose drawing has stopped this long is taken as fully painted.
+constexpr std::chrono::milliseconds SettledAfter{200};
+
 // The fixture: every sample 0x0800, a uniform mid-grey, and that grey as the screen holds it.
 constexpr std::uint16_t FixtureSample = 0x0800;
 constexpr std::uint8_t FixtureGrey = FixtureSample >> 4;
@@ -77,19 +82,33 @@ double Milliseconds(std::chrono::nanoseconds Duration) {
   return std::chrono::duration<double, std::milli>(Duration).count();
 }
 
-// Resident set of a process in kB, from /proc/<pid>/status.
-long ResidentKilobytes(pid_t Pid) {
-  std::ifstream status("/proc/" + std::to_string(Pid) + "/status");
-  std::string key;
-  long value = -1;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      status >> value;
-      break;
-    }
-    status.ignore(4096, '\n');
+// Start -> first window mapped; the program is ended at once.
+std::chrono::nanoseconds MappedIn(bench::MapWatcher& Watcher, const std::vector<std::string>& Argv,
+                                  const std::string& Directory) {
+  const auto program = Watcher.Start(Argv, Directory);
+  bench::MapWatcher::Stop(program.Pid);
+  return program.ToMapped;
+}
+
+struct Shown {
+  std::chrono::nanoseconds toMapped;
+  std::chrono::nanoseconds toPaint;
+  long residentKilobytes;
+};
+
+// Start -> mapped, then until Button1's area first shows what it settles on, with the
+// program's resident set at that moment; the program is ended afterwards.
+Shown Show(bench::MapWatcher& Watcher, const std::vector<std::string>& Argv,
+           const std::string& Directory) {
+  const auto program = Watcher.Start(Argv, Directory);
+  try {
+    const auto paint = Watcher.FollowPaint(program, ButtonArea, SettledAfter);
+    bench::MapWatcher::Stop(program.Pid);
+    return {program.ToMapped, paint.ToPaint, paint.ResidentKilobytes};
+  } catch (...) {
+    bench::MapWatcher::Stop(program.Pid);
+    throw;
   }
-  return value;
 }
 
 // Clicks Button1 of a mapped imaview window through XTest and waits until the picture's
@@ -117,29 +136,6 @@ void ClickAndWaitForPicture(Display* X, Window Form) {
   throw std::runtime_error("imaview did not show the picture");
 }
 
-// Start -> main window mapped, imaview against feh showing a 256 x 256 PNG, in alternating runs.
-// The figure to watch is the median of the per-pair ratios (imaview / feh).
-void StartupToMapped(benchmark::State& State) {
-  Fixture fixture;
-  bench::MapWatcher watcher;
-  std::vector<double> imaviewMs;
-  std::vector<double> fehMs;
-  std::vector<double> ratios;
-  for (auto _ : State) {
-    const auto imaview = watcher.Start({IMAVIEW_PATH}, fixture.Dir());
-    bench::MapWatcher::Stop(imaview.Pid);
-    const auto feh = watcher.Start({"feh", fixture.Png()}, fixture.Dir());
-    bench::MapWatcher::Stop(feh.Pid);
-    State.SetIterationTime(std::chrono::duration<double>(imaview.ToMapped).count());
-    imaviewMs.push_back(Milliseconds(imaview.ToMapped));
-    fehMs.push_back(Milliseconds(feh.ToMapped));
-    ratios.push_back(imaviewMs.back() / fehMs.back());
-  }
-  State.counters["imaview_ms"] = Median(imaviewMs);
-  State.counters["feh_ms"] = Median(fehMs);
-  State.counters["ratio"] = Median(ratios);
-}
-
 // A benchmark whose X server or programs fail is reported as skipped, with the reason.
 template <void (*Measure)(benchmark::State&)>
 void SkippingOnError(benchmark::State& State) {
@@ -150,10 +146,97 @@ void SkippingOnError(benchmark::State& State) {
   }
 }
 
+// The floor alone: start -> mapped, start -> "Button1" drawn, and its resident set then.
+void StartupFloor(benchmark::State& State) {
+  Fixture fixture;
+  bench::MapWatcher watcher;
+  std::vector<double> mappedMs;
+  std::vector<double> paintMs;
+  std::vector<long> kilobytes;
+  for (auto _ : State) {
+    const Shown floor = Show(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir());
+    State.SetIterationTime(std::chrono::duration<double>(floor.toPaint).count());
+    mappedMs.push_back(Milliseconds(floor.toMapped));
+    paintMs.push_back(Milliseconds(floor.toPaint));
+    kilobytes.push_back(floor.residentKilobytes);
+  }
+  State.counters["mapped_ms"] = Median(mappedMs);
+  State.counters["paint_ms"] = Median(paintMs);
+  State.counters["VmRSS_kB"] = Median(kilobytes);
+}
+
+// Start -> main window mapped: imaview, the floor and feh showing a 256 x 256 PNG, in turn.
+// The figures to watch are the medians of the per-round ratios.
+void StartupToMapped(benchmark::State& State) {
+  Fixture fixture;
+  bench::MapWatcher watcher;
+  std::vector<double> imaviewMs;
+  std::vector<double> floorMs;
+  std::vector<double> fehMs;
+  std::vector<double> ratios;
+  std::vector<double> fehRatios;
+  for (auto _ : State) {
+    const auto imaview = MappedIn(watcher, {IMAVIEW_PATH}, fixture.Dir());
+    const auto floor = MappedIn(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir());
+    const auto feh = MappedIn(watcher, {"feh", fixture.Png()}, fixture.Dir());
+    State.SetIterationTime(std::chrono::duration<double>(imaview).count());
+    imaviewMs.push_back(Milliseconds(imaview));
+    floorMs.push_back(Milliseconds(floor));
+    fehMs.push_back(Milliseconds(feh));
+    ratios.push_back(imaviewMs.back() / floorMs.back());
+    fehRatios.push_back(imaviewMs.back() / fehMs.back());
+  }
+  State.counters["imaview_ms"] = Median(imaviewMs);
+  State.counters["floor_ms"] = Median(floorMs);
+  State.counters["feh_ms"] = Median(fehMs);
+  State.counters["ratio"] = Median(ratios);
+  State.counters["ratio_feh"] = Median(fehRatios);
+}
+
+// Start -> first complete paint (Button1's caption drawn as it stays), imaview and the floor in
+// turn, and the resident set of each at that moment, before any click.
+void StartupToPaint(benchmark::State& State) {
+  Fixture fixture;
+  bench::MapWatcher watcher;
+  std::vector<double> imaviewMs;
+  std::vector<double> floorMs;
+  std::vector<double> ratios;
+  std::vector<long> imaviewKilobytes;
+  std::vector<long> floorKilobytes;
+  std::vector<long> overFloor;
+  for (auto _ : State) {
+    const Shown imaview = Show(watcher, {IMAVIEW_PATH}, fixture.Dir());
+    const Shown floor = Show(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir());
+    State.SetIterationTime(std::chrono::duration<double>(imaview.toPaint).count());
+    imaviewMs.push_back(Milliseconds(imaview.toPaint));
+    floorMs.push_back(Milliseconds(floor.toPaint));
+    ratios.push_back(imaviewMs.back() / floorMs.back());
+    imaviewKilobytes.push_back(imaview.residentKilobytes);
+    floorKilobytes.push_back(floor.residentKilobytes);
+    overFloor.push_back(imaview.residentKilobytes - floor.residentKilobytes);
+  }
+  State.counters["imaview_ms"] = Median(imaviewMs);
+  State.counters["floor_ms"] = Median(floorMs);
+  State.counters["ratio"] = Median(ratios);
+  State.counters["imaview_kB"] = Median(imaviewKilobytes);
+  State.counters["floor_kB"] = Median(floorKilobytes);
+  State.counters["over_floor_kB"] = Median(overFloor);
+}
+
+void BM_StartupFloor(benchmark::State& State) {
+  SkippingOnError<StartupFloor>(State);
+}
+BENCHMARK(BM_StartupFloor)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
 void BM_StartupToMapped(benchmark::State& State) {
   SkippingOnError<StartupToMapped>(State);
 }
-BENCHMARK(BM_StartupToMapped)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToMapped)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void BM_StartupToPaint(benchmark::State& State) {
+  SkippingOnError<StartupToPaint>(State);
+}
+BENCHMARK(BM_StartupToPaint)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 // Resident memory of imaview once it shows the picture.
 void ResidentAfterClick(benchmark::State& State) {
@@ -168,7 +251,7 @@ void ResidentAfterClick(benchmark::State& State) {
       bench::MapWatcher::Stop(imaview.Pid);
       throw;
     }
-    kilobytes.push_back(ResidentKilobytes(imaview.Pid));
+    kilobytes.push_back(bench::MapWatcher::ResidentKilobytes(imaview.Pid));
     bench::MapWatcher::Stop(imaview.Pid);
   }
   State.counters["VmRSS_kB"] = Median(kilobytes);
