@@ -20,16 +20,30 @@ namespace {
   std::exit(0);
 }
 
+[[noreturn]] void CannotOpenDisplay() {
+  std::fprintf(stderr, "imaview: cannot open display %s\n", XDisplayName(nullptr));
+  std::exit(1);
+}
+
 int OnIOError(Display*) {
   std::fputs("imaview: lost the connection to the display\n", stderr);
   Leave();
 }
 
+// Xlib's default handler would exit with 1; like FLTK's own, this one only warns.
+int OnXError(Display* D, XErrorEvent* E) {
+  char number[32];
+  char request[128];
+  char text[128];
+  std::snprintf(number, sizeof number, "XRequest.%d", E->request_code);
+  XGetErrorDatabaseText(D, "", number, number, request, sizeof request);
+  XGetErrorText(D, E->error_code, text, sizeof text);
+  Fl::warning("%s: %s 0x%lx", request, text, E->resourceid);
+  return 0;
+}
+
 void OnFatal(const char* Format, ...) {
-  if (fl_display == nullptr) {  // FLTK's own XOpenDisplay failed
-    std::fprintf(stderr, "imaview: cannot open display %s\n", XDisplayName(nullptr));
-    std::exit(1);
-  }
+  if (fl_display == nullptr) CannotOpenDisplay();  // FLTK opened it and failed
   std::fputs("imaview: ", stderr);
   va_list arguments;
   va_start(arguments, Format);
@@ -39,20 +53,33 @@ void OnFatal(const char* Format, ...) {
   Leave();
 }
 
+void Silent(const char*, ...) {}
+
 }  // namespace
 
-// Replaces FLTK's fatal-error hook and Xlib's I/O error handler, which would call exit(1)
-// behind our back:
+// Opens the display itself and hands it to FLTK, whose own opening would set the locale from
+// the environment and open an input method: in a UTF-8 locale that parses the whole Compose
+// table (about 25 ms and 0.5 MB). The program takes no text, only keys, which FLTK decodes
+// from their key symbols without one, in any locale and with any keyboard layout. Here:
 // - no display at all: prints "imaview: cannot open display <name>" on standard error and
 //   exits with 1, since no box can say it and a failed start must not look like success;
+// - X errors: a warning on standard error, as FLTK gives;
 // - the display lost later, or any other fatal FLTK error: a line on standard error, then
 //   exit code 0 after what cleanup is still possible (the exit handlers; X is gone).
 void OpenDisplay() {
   Fl::fatal = OnFatal;
-  // FLTK's own opening also sets the locale for input and its X error handlers.
-  fl_open_display();
-  // It installs its I/O error handler while opening, so ours goes in after.
+  XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnIOError);
+  // An input method server of a name none has: FLTK's attempt fails at once, without
+  // connecting to one the environment names or reading the locale's Compose table.
+  XSetLocaleModifiers("@im=imaview-none");
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) CannotOpenDisplay();
+  // FLTK warns that there is no input method; here that is on purpose.
+  const auto warning = Fl::warning;
+  Fl::warning = Silent;
+  fl_open_display(display);
+  Fl::warning = warning;
 }
 
 }  // namespace vcl::backend
