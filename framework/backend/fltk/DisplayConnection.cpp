@@ -3,9 +3,11 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace vcl::backend {
 
@@ -55,6 +57,53 @@ void OnFatal(const char* Format, ...) {
 
 void Silent(const char*, ...) {}
 
+// The atoms FLTK's opening and its first window ask for one by one, each a round trip to the
+// server, asked for here all in one; Xlib keeps them, so FLTK's own requests are answered at
+// once. A name FLTK no longer asks for costs nothing but its place in the one request.
+void InternFltkAtoms(Display* D) {
+  static const char* const names[] = {"WM_DELETE_WINDOW",
+                                      "WM_PROTOCOLS",
+                                      "_MOTIF_WM_HINTS",
+                                      "TARGETS",
+                                      "CLIPBOARD",
+                                      "TIMESTAMP",
+                                      "PRIMARY_TIMESTAMP",
+                                      "CLIPBOARD_TIMESTAMP",
+                                      "XdndAware",
+                                      "XdndSelection",
+                                      "XdndEnter",
+                                      "XdndTypeList",
+                                      "XdndPosition",
+                                      "XdndLeave",
+                                      "XdndDrop",
+                                      "XdndStatus",
+                                      "XdndActionCopy",
+                                      "XdndFinished",
+                                      "text/uri-list",
+                                      "text/plain;charset=UTF-8",
+                                      "text/plain;charset=utf-8",
+                                      "text/plain",
+                                      "TEXT",
+                                      "COMPOUND_TEXT",
+                                      "UTF8_STRING",
+                                      "image/bmp",
+                                      "image/png",
+                                      "INCR",
+                                      "_NET_WM_PID",
+                                      "_NET_WM_NAME",
+                                      "_NET_WM_ICON_NAME",
+                                      "_NET_SUPPORTING_WM_CHECK",
+                                      "_NET_WM_STATE",
+                                      "_NET_WM_STATE_FULLSCREEN",
+                                      "_NET_WM_FULLSCREEN_MONITORS",
+                                      "_NET_WORKAREA",
+                                      "_NET_WM_ICON",
+                                      "_NET_ACTIVE_WINDOW",
+                                      "WM_LOCALE_NAME"};
+  std::array<Atom, std::size(names)> atoms{};
+  XInternAtoms(D, const_cast<char**>(names), static_cast<int>(atoms.size()), False, atoms.data());
+}
+
 }  // namespace
 
 // Opens the display itself and hands it to FLTK, whose own opening would set the locale from
@@ -75,6 +124,7 @@ void OpenDisplay() {
   XSetLocaleModifiers("@im=imaview-none");
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) CannotOpenDisplay();
+  InternFltkAtoms(display);
   // FLTK warns that there is no input method; here that is on purpose.
   const auto warning = Fl::warning;
   Fl::warning = Silent;
