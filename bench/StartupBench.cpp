@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -146,23 +147,26 @@ void SkippingOnError(benchmark::State& State) {
   }
 }
 
+// Samples by counter name; each counter reports its samples' median.
+using Samples = std::map<std::string, std::vector<double>>;
+
+void ReportMedians(benchmark::State& State, const Samples& Series) {
+  for (const auto& [name, values] : Series) State.counters[name] = Median(values);
+}
+
 // The floor alone: start -> mapped, start -> "Button1" drawn, and its resident set then.
 void StartupFloor(benchmark::State& State) {
   Fixture fixture;
   bench::MapWatcher watcher;
-  std::vector<double> mappedMs;
-  std::vector<double> paintMs;
-  std::vector<long> kilobytes;
+  Samples series;
   for (auto _ : State) {
     const Shown floor = Show(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir());
     State.SetIterationTime(std::chrono::duration<double>(floor.toPaint).count());
-    mappedMs.push_back(Milliseconds(floor.toMapped));
-    paintMs.push_back(Milliseconds(floor.toPaint));
-    kilobytes.push_back(floor.residentKilobytes);
+    series["mapped_ms"].push_back(Milliseconds(floor.toMapped));
+    series["paint_ms"].push_back(Milliseconds(floor.toPaint));
+    series["VmRSS_kB"].push_back(static_cast<double>(floor.residentKilobytes));
   }
-  State.counters["mapped_ms"] = Median(mappedMs);
-  State.counters["paint_ms"] = Median(paintMs);
-  State.counters["VmRSS_kB"] = Median(kilobytes);
+  ReportMedians(State, series);
 }
 
 // Start -> main window mapped: imaview, the floor and feh showing a 256 x 256 PNG, in turn.
@@ -170,27 +174,19 @@ void StartupFloor(benchmark::State& State) {
 void StartupToMapped(benchmark::State& State) {
   Fixture fixture;
   bench::MapWatcher watcher;
-  std::vector<double> imaviewMs;
-  std::vector<double> floorMs;
-  std::vector<double> fehMs;
-  std::vector<double> ratios;
-  std::vector<double> fehRatios;
+  Samples series;
   for (auto _ : State) {
-    const auto imaview = MappedIn(watcher, {IMAVIEW_PATH}, fixture.Dir());
-    const auto floor = MappedIn(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir());
-    const auto feh = MappedIn(watcher, {"feh", fixture.Png()}, fixture.Dir());
-    State.SetIterationTime(std::chrono::duration<double>(imaview).count());
-    imaviewMs.push_back(Milliseconds(imaview));
-    floorMs.push_back(Milliseconds(floor));
-    fehMs.push_back(Milliseconds(feh));
-    ratios.push_back(imaviewMs.back() / floorMs.back());
-    fehRatios.push_back(imaviewMs.back() / fehMs.back());
+    const double imaview = Milliseconds(MappedIn(watcher, {IMAVIEW_PATH}, fixture.Dir()));
+    const double floor = Milliseconds(MappedIn(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir()));
+    const double feh = Milliseconds(MappedIn(watcher, {"feh", fixture.Png()}, fixture.Dir()));
+    State.SetIterationTime(imaview / 1000.0);
+    series["imaview_ms"].push_back(imaview);
+    series["floor_ms"].push_back(floor);
+    series["feh_ms"].push_back(feh);
+    series["ratio"].push_back(imaview / floor);
+    series["ratio_feh"].push_back(imaview / feh);
   }
-  State.counters["imaview_ms"] = Median(imaviewMs);
-  State.counters["floor_ms"] = Median(floorMs);
-  State.counters["feh_ms"] = Median(fehMs);
-  State.counters["ratio"] = Median(ratios);
-  State.counters["ratio_feh"] = Median(fehRatios);
+  ReportMedians(State, series);
 }
 
 // Start -> first complete paint (Button1's caption drawn as it stays), imaview and the floor in
@@ -198,29 +194,20 @@ void StartupToMapped(benchmark::State& State) {
 void StartupToPaint(benchmark::State& State) {
   Fixture fixture;
   bench::MapWatcher watcher;
-  std::vector<double> imaviewMs;
-  std::vector<double> floorMs;
-  std::vector<double> ratios;
-  std::vector<long> imaviewKilobytes;
-  std::vector<long> floorKilobytes;
-  std::vector<long> overFloor;
+  Samples series;
   for (auto _ : State) {
     const Shown imaview = Show(watcher, {IMAVIEW_PATH}, fixture.Dir());
     const Shown floor = Show(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir());
     State.SetIterationTime(std::chrono::duration<double>(imaview.toPaint).count());
-    imaviewMs.push_back(Milliseconds(imaview.toPaint));
-    floorMs.push_back(Milliseconds(floor.toPaint));
-    ratios.push_back(imaviewMs.back() / floorMs.back());
-    imaviewKilobytes.push_back(imaview.residentKilobytes);
-    floorKilobytes.push_back(floor.residentKilobytes);
-    overFloor.push_back(imaview.residentKilobytes - floor.residentKilobytes);
+    series["imaview_ms"].push_back(Milliseconds(imaview.toPaint));
+    series["floor_ms"].push_back(Milliseconds(floor.toPaint));
+    series["ratio"].push_back(Milliseconds(imaview.toPaint) / Milliseconds(floor.toPaint));
+    series["imaview_kB"].push_back(static_cast<double>(imaview.residentKilobytes));
+    series["floor_kB"].push_back(static_cast<double>(floor.residentKilobytes));
+    series["over_floor_kB"].push_back(
+        static_cast<double>(imaview.residentKilobytes - floor.residentKilobytes));
   }
-  State.counters["imaview_ms"] = Median(imaviewMs);
-  State.counters["floor_ms"] = Median(floorMs);
-  State.counters["ratio"] = Median(ratios);
-  State.counters["imaview_kB"] = Median(imaviewKilobytes);
-  State.counters["floor_kB"] = Median(floorKilobytes);
-  State.counters["over_floor_kB"] = Median(overFloor);
+  ReportMedians(State, series);
 }
 
 void BM_StartupFloor(benchmark::State& State) {
