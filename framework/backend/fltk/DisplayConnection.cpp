@@ -119,6 +119,7 @@ void OpenDisplay() {
   Fl::fatal = OnFatal;
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnIOError);
+  if (fl_display != nullptr) return;  // open already: a second connection would replace it
   // An input method server of a name none has: FLTK's attempt fails at once, without
   // connecting to one the environment names or reading the locale's Compose table.
   XSetLocaleModifiers("@im=imaview-none");
