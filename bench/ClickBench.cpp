@@ -61,7 +61,8 @@ long MinorFaults() {
 
 void BM_ButtonClick(benchmark::State& State, bench::CodePath Path) {
   if (!bench::CpuRuns(Path)) {
-    State.SkipWithError(("skipped: this CPU lacks " + bench::NameOf(Path)).c_str());
+    State.SkipWithError(
+        ("skipped: no " + bench::NameOf(Path) + " path on this CPU or in this build").c_str());
     return;
   }
   if (std::getenv("DISPLAY") == nullptr) {

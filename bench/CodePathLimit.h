@@ -7,7 +7,7 @@ namespace bench {
 // The instruction sets the program's vector loops are built for, widest last.
 enum class CodePath { Sse2, Avx2, Avx512 };
 
-// Whether this CPU runs Path.
+// Whether this CPU runs Path and the build has a loop for it.
 bool CpuRuns(CodePath Path);
 std::string NameOf(CodePath Path);
 
