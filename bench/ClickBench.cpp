@@ -1,46 +1,139 @@
 // The whole click in an X server: from the key press on Button1 to the new picture repainted
-// and flushed to the server. Compare with BM_DecodeGreyImage from the same run.
+// and flushed to the server, for each code path the CPU runs. Each repetition first presses the
+// floor (bench/ClickFloor.h) as often as it then clicks, on the same server, so that both meet
+// the same machine; the ratios are the clicks' median over the floor's, on wall and CPU time.
+// The floor runs before the clicks, not between them: its allocations would change the heap
+// the click meets.
 #include <FL/Fl.H>
 #include <FL/x.H>
 // X.h names mouse button 1 "Button1", which would rewrite the form's field of that name.
 #undef Button1
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <vector>
 
 #include "FormDriver.h"
+#include "bench/ClickFloor.h"
+#include "bench/CodePathLimit.h"
 #include "framework/TKey.h"
 #include "framework/TPicture.h"
 #include "ui/Unit1.h"
 
 namespace {
 
-void BM_ButtonClick(benchmark::State& State) {
+// Clicks per repetition, and as many presses of the floor before them.
+constexpr std::int64_t ClicksPerRun = 400;
+
+// Wall and CPU time of this process, in microseconds.
+struct Times {
+  double wall;
+  double cpu;
+
+  static Times Now() {
+    timespec cpu{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+    return {std::chrono::duration<double, std::micro>(wall).count(),
+            static_cast<double>(cpu.tv_sec) * 1e6 + static_cast<double>(cpu.tv_nsec) / 1e3};
+  }
+  Times operator-(const Times& Other) const { return {wall - Other.wall, cpu - Other.cpu}; }
+};
+
+double Median(std::vector<double> Values) {
+  if (Values.empty()) return 0;
+  std::sort(Values.begin(), Values.end());
+  const std::size_t n = Values.size();
+  return n % 2 == 1 ? Values[n / 2] : (Values[n / 2 - 1] + Values[n / 2]) / 2.0;
+}
+
+long MinorFaults() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+void BM_ButtonClick(benchmark::State& State, bench::CodePath Path) {
+  if (!bench::CpuRuns(Path)) {
+    State.SkipWithError(
+        ("skipped: no " + bench::NameOf(Path) + " path on this CPU or in this build").c_str());
+    return;
+  }
   if (std::getenv("DISPLAY") == nullptr) {
     State.SkipWithError("needs an X server (make bench starts one)");
     return;
   }
   try {
+    const bench::CodePathLimit limit(Path);
     // The main window as start-up makes it, in its own folder with a mid-grey 1.ima.
     uitest::FormDriver form;
     form.WriteSampleFile(uitest::SampleFile([](int, int) { return std::uint16_t{0x0800}; }));
+    std::vector<double> clickWall, clickCpu, floorWall, floorCpu;
+    long floorFaults = 0;
+    {
+      // The floor's presses first, as many as the clicks below, on the same server.
+      bench::ClickFloor floor;
+      for (std::int64_t i = 0; i < State.max_iterations; ++i) {
+        const long faultsBefore = MinorFaults();
+        const Times start = Times::Now();
+        floor.Press(Path);
+        const Times press = Times::Now() - start;
+        floorFaults += MinorFaults() - faultsBefore;
+        floorWall.push_back(press.wall);
+        floorCpu.push_back(press.cpu);
+      }
+    }
     unsigned long requests = 0;
+    long faults = 0;
     for (auto _ : State) {
       const unsigned long before = NextRequest(fl_display);
+      const long faultsBefore = MinorFaults();
+      const Times start = Times::Now();
       form.SendKey(vcl::TKey::Space);
       Fl::flush();
-      requests = NextRequest(fl_display) - before;
       XSync(fl_display, False);
+      const Times click = Times::Now() - start;
+      faults += MinorFaults() - faultsBefore;
+      requests = NextRequest(fl_display) - before;
+      State.SetIterationTime(click.wall / 1e6);
+      clickWall.push_back(click.wall);
+      clickCpu.push_back(click.cpu);
     }
     // What one click sends to the X server, the repaint included.
     State.counters["requests"] = static_cast<double>(requests);
+    // Page faults per click and per press: fresh memory that the kernel has to map.
+    const auto perPress = [](long Count, std::int64_t Times) {
+      return static_cast<double>(Count) / static_cast<double>(std::max<std::int64_t>(Times, 1));
+    };
+    State.counters["faults"] = perPress(faults, State.iterations());
+    State.counters["floor_faults"] = perPress(floorFaults, State.max_iterations);
+    State.counters["cpu_us"] = Median(clickCpu);
+    State.counters["floor_us"] = Median(floorWall);
+    State.counters["floor_cpu_us"] = Median(floorCpu);
+    State.counters["ratio"] = Median(clickWall) / Median(floorWall);
+    State.counters["ratio_cpu"] = Median(clickCpu) / Median(floorCpu);
     if (ui::Form1->Image1->Picture()->Empty()) State.SkipWithError("the click showed no picture");
   } catch (const std::exception& E) {
     State.SkipWithError(E.what());
   }
 }
-BENCHMARK(BM_ButtonClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ButtonClick, sse2, bench::CodePath::Sse2)
+    ->UseManualTime()
+    ->Iterations(ClicksPerRun)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ButtonClick, avx2, bench::CodePath::Avx2)
+    ->UseManualTime()
+    ->Iterations(ClicksPerRun)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ButtonClick, avx512, bench::CodePath::Avx512)
+    ->UseManualTime()
+    ->Iterations(ClicksPerRun)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

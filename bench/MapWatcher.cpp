@@ -1,11 +1,13 @@
 #include "bench/MapWatcher.h"
 
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace bench {
@@ -13,6 +15,7 @@ namespace bench {
 namespace {
 
 constexpr std::chrono::milliseconds MapTimeout{30000};
+constexpr std::chrono::milliseconds PaintTimeout{30000};
 
 [[noreturn]] void ExecChild(const std::vector<std::string>& Argv, const std::string& Directory) {
   std::vector<char*> args;
@@ -28,17 +31,29 @@ constexpr std::chrono::milliseconds MapTimeout{30000};
   ::_exit(127);
 }
 
+std::chrono::milliseconds Until(std::chrono::steady_clock::time_point Deadline) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Deadline -
+                                                               std::chrono::steady_clock::now());
+}
+
 }  // namespace
 
 MapWatcher::MapWatcher() : display_(XOpenDisplay(nullptr)) {
   if (display_ == nullptr) throw std::runtime_error("MapWatcher: cannot open the X display");
   // The started programs must not inherit our connection.
   ::fcntl(ConnectionNumber(display_), F_SETFD, FD_CLOEXEC);
-  XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+  const Window root = DefaultRootWindow(display_);
+  XSelectInput(display_, root, SubstructureNotifyMask);
+  int damageError = 0;
+  if (XDamageQueryExtension(display_, &damageEvent_, &damageError)) {
+    // Drawing into any window on the screen damages the root window's area.
+    damage_ = XDamageCreate(display_, root, XDamageReportNonEmpty);
+  }
   XSync(display_, True);
 }
 
 MapWatcher::~MapWatcher() {
+  if (damage_ != 0) XDamageDestroy(display_, damage_);
   XCloseDisplay(display_);
 }
 
@@ -46,28 +61,61 @@ MapWatcher::Launch MapWatcher::Start(const std::vector<std::string>& Argv,
                                      const std::string& Directory) {
   XSync(display_, True);  // forget maps from earlier programs
   Launch launch;
-  const auto start = std::chrono::steady_clock::now();
+  launch.Started = std::chrono::steady_clock::now();
   launch.Pid = ::fork();
   if (launch.Pid < 0) throw std::runtime_error("MapWatcher: fork failed");
   if (launch.Pid == 0) ExecChild(Argv, Directory);
 
-  const auto deadline = start + MapTimeout;
+  const auto deadline = launch.Started + MapTimeout;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (XPending(display_) == 0 &&
-        !WaitForEvent(std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now()))) {
-      break;
-    }
+    if (XPending(display_) == 0 && !WaitForEvent(Until(deadline))) break;
     XEvent event;
     XNextEvent(display_, &event);
     if (event.type == MapNotify && !event.xmap.override_redirect) {
-      launch.ToMapped = std::chrono::steady_clock::now() - start;
+      launch.ToMapped = std::chrono::steady_clock::now() - launch.Started;
       launch.Mapped = event.xmap.window;
       return launch;
     }
   }
   Stop(launch.Pid);
   throw std::runtime_error("MapWatcher: no window mapped by " + Argv.front());
+}
+
+MapWatcher::Paint MapWatcher::FollowPaint(const Launch& Program, const XRectangle& Area,
+                                          std::chrono::milliseconds Quiet) {
+  if (damage_ == 0) throw std::runtime_error("MapWatcher: the X server reports no damage");
+  struct Look {
+    std::chrono::nanoseconds at;
+    long residentKilobytes;
+    std::vector<char> pixels;
+  };
+  std::vector<Look> looks;
+  auto look = [&] {
+    XImage* image = XGetImage(display_, Program.Mapped, Area.x, Area.y, Area.width, Area.height,
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) throw std::runtime_error("MapWatcher: cannot read the window");
+    const auto at = std::chrono::steady_clock::now() - Program.Started;
+    looks.push_back(
+        {at, ResidentKilobytes(Program.Pid),
+         std::vector<char>(image->data, image->data + image->bytes_per_line * image->height)});
+    XDestroyImage(image);
+  };
+
+  // The damage so far is older than this first look; what follows is reported anew.
+  XDamageSubtract(display_, damage_, None, None);
+  look();
+  const auto deadline = std::chrono::steady_clock::now() + PaintTimeout;
+  while (WaitForDamage(Quiet)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw std::runtime_error("MapWatcher: the window never stopped changing");
+    }
+    XDamageSubtract(display_, damage_, None, None);
+    look();
+  }
+  for (const Look& l : looks) {
+    if (l.pixels == looks.back().pixels) return {l.at, l.residentKilobytes};
+  }
+  return {};  // not reached: the last look equals itself
 }
 
 void MapWatcher::Stop(pid_t Pid) {
@@ -78,9 +126,36 @@ void MapWatcher::Stop(pid_t Pid) {
   ::waitpid(Pid, &status, 0);
 }
 
+long MapWatcher::ResidentKilobytes(pid_t Pid) {
+  std::ifstream status("/proc/" + std::to_string(Pid) + "/status");
+  std::string key;
+  long value = -1;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> value;
+      break;
+    }
+    status.ignore(4096, '\n');
+  }
+  return value;
+}
+
 bool MapWatcher::WaitForEvent(std::chrono::milliseconds Timeout) {
   pollfd connection{ConnectionNumber(display_), POLLIN, 0};
   return ::poll(&connection, 1, static_cast<int>(Timeout.count())) > 0;
+}
+
+bool MapWatcher::WaitForDamage(std::chrono::milliseconds Timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + Timeout;
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == damageEvent_ + XDamageNotify) return true;
+    }
+    const auto left = Until(deadline);
+    if (left.count() <= 0 || !WaitForEvent(left)) return false;
+  }
 }
 
 }  // namespace bench

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,11 @@ constexpr int PictureX = 24 + 2;
 constexpr int PictureY = 16 + 2;
 
 constexpr std::chrono::seconds PictureTimeout{30};
+
+// Button1's rectangle in the window, where the floor draws the same caption.
+constexpr XRectangle ButtonArea{216, 24, 75, 25};
+// A window whose drawing has stopped this long is taken as fully painted.
+constexpr std::chrono::milliseconds SettledAfter{200};
 
 // The fixture: every sample 0x0800, a uniform mid-grey, and that grey as the screen holds it.
 constexpr std::uint16_t FixtureSample = 0x0800;
@@ -77,19 +83,33 @@ double Milliseconds(std::chrono::nanoseconds Duration) {
   return std::chrono::duration<double, std::milli>(Duration).count();
 }
 
-// Resident set of a process in kB, from /proc/<pid>/status.
-long ResidentKilobytes(pid_t Pid) {
-  std::ifstream status("/proc/" + std::to_string(Pid) + "/status");
-  std::string key;
-  long value = -1;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      status >> value;
-      break;
-    }
-    status.ignore(4096, '\n');
+// Start -> first window mapped; the program is ended at once.
+std::chrono::nanoseconds MappedIn(bench::MapWatcher& Watcher, const std::vector<std::string>& Argv,
+                                  const std::string& Directory) {
+  const auto program = Watcher.Start(Argv, Directory);
+  bench::MapWatcher::Stop(program.Pid);
+  return program.ToMapped;
+}
+
+struct Shown {
+  std::chrono::nanoseconds toMapped;
+  std::chrono::nanoseconds toPaint;
+  long residentKilobytes;
+};
+
+// Start -> mapped, then until Button1's area first shows what it settles on, with the
+// program's resident set at that moment; the program is ended afterwards.
+Shown Show(bench::MapWatcher& Watcher, const std::vector<std::string>& Argv,
+           const std::string& Directory) {
+  const auto program = Watcher.Start(Argv, Directory);
+  try {
+    const auto paint = Watcher.FollowPaint(program, ButtonArea, SettledAfter);
+    bench::MapWatcher::Stop(program.Pid);
+    return {program.ToMapped, paint.ToPaint, paint.ResidentKilobytes};
+  } catch (...) {
+    bench::MapWatcher::Stop(program.Pid);
+    throw;
   }
-  return value;
 }
 
 // Clicks Button1 of a mapped imaview window through XTest and waits until the picture's
@@ -117,29 +137,6 @@ void ClickAndWaitForPicture(Display* X, Window Form) {
   throw std::runtime_error("imaview did not show the picture");
 }
 
-// Start -> main window mapped, imaview against feh showing a 256 x 256 PNG, in alternating runs.
-// The figure to watch is the median of the per-pair ratios (imaview / feh).
-void StartupToMapped(benchmark::State& State) {
-  Fixture fixture;
-  bench::MapWatcher watcher;
-  std::vector<double> imaviewMs;
-  std::vector<double> fehMs;
-  std::vector<double> ratios;
-  for (auto _ : State) {
-    const auto imaview = watcher.Start({IMAVIEW_PATH}, fixture.Dir());
-    bench::MapWatcher::Stop(imaview.Pid);
-    const auto feh = watcher.Start({"feh", fixture.Png()}, fixture.Dir());
-    bench::MapWatcher::Stop(feh.Pid);
-    State.SetIterationTime(std::chrono::duration<double>(imaview.ToMapped).count());
-    imaviewMs.push_back(Milliseconds(imaview.ToMapped));
-    fehMs.push_back(Milliseconds(feh.ToMapped));
-    ratios.push_back(imaviewMs.back() / fehMs.back());
-  }
-  State.counters["imaview_ms"] = Median(imaviewMs);
-  State.counters["feh_ms"] = Median(fehMs);
-  State.counters["ratio"] = Median(ratios);
-}
-
 // A benchmark whose X server or programs fail is reported as skipped, with the reason.
 template <void (*Measure)(benchmark::State&)>
 void SkippingOnError(benchmark::State& State) {
@@ -150,10 +147,83 @@ void SkippingOnError(benchmark::State& State) {
   }
 }
 
+// Samples by counter name; each counter reports its samples' median.
+using Samples = std::map<std::string, std::vector<double>>;
+
+void ReportMedians(benchmark::State& State, const Samples& Series) {
+  for (const auto& [name, values] : Series) State.counters[name] = Median(values);
+}
+
+// The floor alone: start -> mapped, start -> "Button1" drawn, and its resident set then.
+void StartupFloor(benchmark::State& State) {
+  Fixture fixture;
+  bench::MapWatcher watcher;
+  Samples series;
+  for (auto _ : State) {
+    const Shown floor = Show(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir());
+    State.SetIterationTime(std::chrono::duration<double>(floor.toPaint).count());
+    series["mapped_ms"].push_back(Milliseconds(floor.toMapped));
+    series["paint_ms"].push_back(Milliseconds(floor.toPaint));
+    series["VmRSS_kB"].push_back(static_cast<double>(floor.residentKilobytes));
+  }
+  ReportMedians(State, series);
+}
+
+// Start -> main window mapped: imaview, the floor and feh showing a 256 x 256 PNG, in turn.
+// The figures to watch are the medians of the per-round ratios.
+void StartupToMapped(benchmark::State& State) {
+  Fixture fixture;
+  bench::MapWatcher watcher;
+  Samples series;
+  for (auto _ : State) {
+    const double imaview = Milliseconds(MappedIn(watcher, {IMAVIEW_PATH}, fixture.Dir()));
+    const double floor = Milliseconds(MappedIn(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir()));
+    const double feh = Milliseconds(MappedIn(watcher, {"feh", fixture.Png()}, fixture.Dir()));
+    State.SetIterationTime(imaview / 1000.0);
+    series["imaview_ms"].push_back(imaview);
+    series["floor_ms"].push_back(floor);
+    series["feh_ms"].push_back(feh);
+    series["ratio"].push_back(imaview / floor);
+    series["ratio_feh"].push_back(imaview / feh);
+  }
+  ReportMedians(State, series);
+}
+
+// Start -> first complete paint (Button1's caption drawn as it stays), imaview and the floor in
+// turn, and the resident set of each at that moment, before any click.
+void StartupToPaint(benchmark::State& State) {
+  Fixture fixture;
+  bench::MapWatcher watcher;
+  Samples series;
+  for (auto _ : State) {
+    const Shown imaview = Show(watcher, {IMAVIEW_PATH}, fixture.Dir());
+    const Shown floor = Show(watcher, {STARTUP_FLOOR_PATH}, fixture.Dir());
+    State.SetIterationTime(std::chrono::duration<double>(imaview.toPaint).count());
+    series["imaview_ms"].push_back(Milliseconds(imaview.toPaint));
+    series["floor_ms"].push_back(Milliseconds(floor.toPaint));
+    series["ratio"].push_back(Milliseconds(imaview.toPaint) / Milliseconds(floor.toPaint));
+    series["imaview_kB"].push_back(static_cast<double>(imaview.residentKilobytes));
+    series["floor_kB"].push_back(static_cast<double>(floor.residentKilobytes));
+    series["over_floor_kB"].push_back(
+        static_cast<double>(imaview.residentKilobytes - floor.residentKilobytes));
+  }
+  ReportMedians(State, series);
+}
+
+void BM_StartupFloor(benchmark::State& State) {
+  SkippingOnError<StartupFloor>(State);
+}
+BENCHMARK(BM_StartupFloor)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
 void BM_StartupToMapped(benchmark::State& State) {
   SkippingOnError<StartupToMapped>(State);
 }
-BENCHMARK(BM_StartupToMapped)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToMapped)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void BM_StartupToPaint(benchmark::State& State) {
+  SkippingOnError<StartupToPaint>(State);
+}
+BENCHMARK(BM_StartupToPaint)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 // Resident memory of imaview once it shows the picture.
 void ResidentAfterClick(benchmark::State& State) {
@@ -168,7 +238,7 @@ void ResidentAfterClick(benchmark::State& State) {
       bench::MapWatcher::Stop(imaview.Pid);
       throw;
     }
-    kilobytes.push_back(ResidentKilobytes(imaview.Pid));
+    kilobytes.push_back(bench::MapWatcher::ResidentKilobytes(imaview.Pid));
     bench::MapWatcher::Stop(imaview.Pid);
   }
   State.counters["VmRSS_kB"] = Median(kilobytes);

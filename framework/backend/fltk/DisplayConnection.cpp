@@ -3,9 +3,11 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace vcl::backend {
 
@@ -20,16 +22,30 @@ namespace {
   std::exit(0);
 }
 
+[[noreturn]] void CannotOpenDisplay() {
+  std::fprintf(stderr, "imaview: cannot open display %s\n", XDisplayName(nullptr));
+  std::exit(1);
+}
+
 int OnIOError(Display*) {
   std::fputs("imaview: lost the connection to the display\n", stderr);
   Leave();
 }
 
+// Xlib's default handler would exit with 1; like FLTK's own, this one only warns.
+int OnXError(Display* D, XErrorEvent* E) {
+  char number[32];
+  char request[128];
+  char text[128];
+  std::snprintf(number, sizeof number, "XRequest.%d", E->request_code);
+  XGetErrorDatabaseText(D, "", number, number, request, sizeof request);
+  XGetErrorText(D, E->error_code, text, sizeof text);
+  Fl::warning("%s: %s 0x%lx", request, text, E->resourceid);
+  return 0;
+}
+
 void OnFatal(const char* Format, ...) {
-  if (fl_display == nullptr) {  // FLTK's own XOpenDisplay failed
-    std::fprintf(stderr, "imaview: cannot open display %s\n", XDisplayName(nullptr));
-    std::exit(1);
-  }
+  if (fl_display == nullptr) CannotOpenDisplay();  // FLTK opened it and failed
   std::fputs("imaview: ", stderr);
   va_list arguments;
   va_start(arguments, Format);
@@ -39,20 +55,82 @@ void OnFatal(const char* Format, ...) {
   Leave();
 }
 
+void Silent(const char*, ...) {}
+
+// The atoms FLTK's opening and its first window ask for one by one, each a round trip to the
+// server, asked for here all in one; Xlib keeps them, so FLTK's own requests are answered at
+// once. A name FLTK no longer asks for costs nothing but its place in the one request.
+void InternFltkAtoms(Display* D) {
+  static const char* const names[] = {"WM_DELETE_WINDOW",
+                                      "WM_PROTOCOLS",
+                                      "_MOTIF_WM_HINTS",
+                                      "TARGETS",
+                                      "CLIPBOARD",
+                                      "TIMESTAMP",
+                                      "PRIMARY_TIMESTAMP",
+                                      "CLIPBOARD_TIMESTAMP",
+                                      "XdndAware",
+                                      "XdndSelection",
+                                      "XdndEnter",
+                                      "XdndTypeList",
+                                      "XdndPosition",
+                                      "XdndLeave",
+                                      "XdndDrop",
+                                      "XdndStatus",
+                                      "XdndActionCopy",
+                                      "XdndFinished",
+                                      "text/uri-list",
+                                      "text/plain;charset=UTF-8",
+                                      "text/plain;charset=utf-8",
+                                      "text/plain",
+                                      "TEXT",
+                                      "COMPOUND_TEXT",
+                                      "UTF8_STRING",
+                                      "image/bmp",
+                                      "image/png",
+                                      "INCR",
+                                      "_NET_WM_PID",
+                                      "_NET_WM_NAME",
+                                      "_NET_WM_ICON_NAME",
+                                      "_NET_SUPPORTING_WM_CHECK",
+                                      "_NET_WM_STATE",
+                                      "_NET_WM_STATE_FULLSCREEN",
+                                      "_NET_WM_FULLSCREEN_MONITORS",
+                                      "_NET_WORKAREA",
+                                      "_NET_WM_ICON",
+                                      "_NET_ACTIVE_WINDOW",
+                                      "WM_LOCALE_NAME"};
+  std::array<Atom, std::size(names)> atoms{};
+  XInternAtoms(D, const_cast<char**>(names), static_cast<int>(atoms.size()), False, atoms.data());
+}
+
 }  // namespace
 
-// Replaces FLTK's fatal-error hook and Xlib's I/O error handler, which would call exit(1)
-// behind our back:
+// Opens the display itself and hands it to FLTK, whose own opening would set the locale from
+// the environment and open an input method: in a UTF-8 locale that parses the whole Compose
+// table (about 25 ms and 0.5 MB). The program takes no text, only keys, which FLTK decodes
+// from their key symbols without one, in any locale and with any keyboard layout. Here:
 // - no display at all: prints "imaview: cannot open display <name>" on standard error and
 //   exits with 1, since no box can say it and a failed start must not look like success;
+// - X errors: a warning on standard error, as FLTK gives;
 // - the display lost later, or any other fatal FLTK error: a line on standard error, then
 //   exit code 0 after what cleanup is still possible (the exit handlers; X is gone).
 void OpenDisplay() {
   Fl::fatal = OnFatal;
-  // FLTK's own opening also sets the locale for input and its X error handlers.
-  fl_open_display();
-  // It installs its I/O error handler while opening, so ours goes in after.
+  XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnIOError);
+  if (fl_display != nullptr) return;  // open already: a second connection would replace it
+  // An input method server of a name none has: FLTK's attempt fails at once, without
+  // connecting to one the environment names or reading the locale's Compose table.
+  XSetLocaleModifiers("@im=imaview-none");
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) CannotOpenDisplay();
+  InternFltkAtoms(display);
+  // FLTK warns that there is no input method; here that is on purpose.
+  const auto warning = Fl::warning;
+  Fl::warning = Silent;
+  fl_open_display(display);
+  Fl::warning = warning;
 }
 
 }  // namespace vcl::backend

@@ -8,9 +8,8 @@
 namespace vcl::fltk {
 namespace {
 
-void SetTextProperty(Window Xid, const char* Name, Atom Type, const std::string& Value) {
-  const Atom property = XInternAtom(fl_display, Name, False);
-  XChangeProperty(fl_display, Xid, property, Type, 8, PropModeReplace,
+void SetTextProperty(Window Xid, Atom Property, Atom Type, const std::string& Value) {
+  XChangeProperty(fl_display, Xid, Property, Type, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(Value.data()),
                   static_cast<int>(Value.size()));
 }
@@ -28,8 +27,10 @@ void SetApplicationProperties(Fl_Window& Window, const std::string& Title) {
   XChangeProperty(fl_display, xid, XA_WM_CLASS, XA_STRING, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(wmClass.data()),
                   static_cast<int>(wmClass.size()));
-  SetTextProperty(xid, "WM_ICON_NAME", XA_STRING, Title);
-  SetTextProperty(xid, "_NET_WM_ICON_NAME", XInternAtom(fl_display, "UTF8_STRING", False), Title);
+  // WM_ICON_NAME is predefined: no round trip to look it up.
+  SetTextProperty(xid, XA_WM_ICON_NAME, XA_STRING, Title);
+  SetTextProperty(xid, XInternAtom(fl_display, "_NET_WM_ICON_NAME", False),
+                  XInternAtom(fl_display, "UTF8_STRING", False), Title);
   XFlush(fl_display);
 }
 
