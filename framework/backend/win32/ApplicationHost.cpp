@@ -72,8 +72,11 @@ bool FilterKey(const MSG& Message) {
   if (!key) return false;
   auto* form = FormWindowView::FromWindow(GetAncestor(Message.hwnd, GA_ROOT));
   if (form == nullptr || !IsWindowEnabled(form->Window().Handle())) return false;
-  const TShiftState shift{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0,
-                          GetKeyState(VK_MENU) < 0};
+  // The three modifiers from one look-up: each GetKeyState is a round trip to Wine's server.
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const auto down = [&](int VirtualKey) { return (keys[VirtualKey] & 0x80) != 0; };
+  const TShiftState shift{down(VK_SHIFT), down(VK_CONTROL), down(VK_MENU)};
   return Message.message == WM_KEYDOWN ? form->Form().KeyDown(*key, shift)
                                        : form->Form().KeyUp(*key, shift);
 }
