@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int DefaultRuns = 41;
+constexpr int DefaultRuns = 61;
 constexpr int WarmUpPresses = 3;
 constexpr DWORD SettleMs = 40;       // for the focus to move and what follows it to be handled
 constexpr DWORD PressTimeoutMs = 10000;
