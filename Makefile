@@ -9,8 +9,8 @@ FUZZ_SECONDS ?= 60
 # The Windows build: cross-compiled with mingw-w64, its tests run under Wine.
 WINDOWS_BUILD := build-windows
 
-.PHONY: all setup configure build test test-asan fuzz valgrind run bench bench-windows clean windows \
-	test-windows run-windows
+.PHONY: all setup configure build test test-asan fuzz valgrind run bench bench-windows clean \
+	windows test-windows run-windows
 
 all: build
 

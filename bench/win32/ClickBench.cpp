@@ -27,7 +27,7 @@ namespace {
 
 constexpr int DefaultRuns = 61;
 constexpr int WarmUpPresses = 3;
-constexpr DWORD SettleMs = 40;       // for the focus to move and what follows it to be handled
+constexpr DWORD SettleMs = 40;  // for the focus to move and what follows it to be handled
 constexpr DWORD PressTimeoutMs = 10000;
 // The fixture: every sample 0x0800, a uniform mid-grey.
 constexpr std::uint16_t FixtureSample = 0x0800;

@@ -54,9 +54,9 @@ ClickFloor::ClickFloor(int X, int Y) {
   constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION;
   RECT frame{X, Y, X + ImageSide, Y + ImageSide};
   AdjustWindowRect(&frame, style, FALSE);
-  handle_ = CreateWindowExW(0, ClassName, L"click floor", style | WS_VISIBLE, frame.left,
-                            frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                            nullptr, GetModuleHandleW(nullptr), this);
+  handle_ = CreateWindowExW(0, ClassName, L"click floor", style | WS_VISIBLE, frame.left, frame.top,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
   if (handle_ == nullptr) throw std::runtime_error("cannot create the floor's window");
 }
 
@@ -66,9 +66,9 @@ ClickFloor::~ClickFloor() {
 
 LRESULT CALLBACK ClickFloor::Procedure(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
   if (Msg == WM_NCCREATE) {
-    SetWindowLongPtrW(Window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(
-                          reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams));
+    SetWindowLongPtrW(
+        Window, GWLP_USERDATA,
+        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams));
   }
   auto* self = reinterpret_cast<ClickFloor*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
   if (self != nullptr && Msg == WM_KEYUP && WParam == VK_SPACE) {
