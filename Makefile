@@ -9,7 +9,8 @@ FUZZ_SECONDS ?= 60
 # The Windows build: cross-compiled with mingw-w64, its tests run under Wine.
 WINDOWS_BUILD := build-windows
 
-.PHONY: all setup configure build test test-asan fuzz valgrind run bench clean windows test-windows run-windows
+.PHONY: all setup configure build test test-asan fuzz valgrind run bench bench-windows clean \
+	windows test-windows run-windows
 
 all: build
 
@@ -77,6 +78,13 @@ run-windows: windows
 bench: build
 	bash tests/run-in-xvfb.sh $(BUILD)/bench/imaview-bench --benchmark_repetitions=9 \
 		--benchmark_report_aggregates_only=true
+
+# The Windows benchmarks under Wine, in a prefix, wineserver and Xvfb of their own inside
+# $(WINDOWS_BUILD): start-up and the click, each against a bare Win32 program in the same run.
+bench-windows: setup
+	cmake --preset windows
+	cmake --build --preset windows --target imaview-bench-startup imaview-bench-click
+	bash bench/win32/run-bench.sh $(WINDOWS_BUILD)
 
 # The Debian package, made by CPack in $(BUILD); older ones go first so one .deb is left.
 .PHONY: package package-check

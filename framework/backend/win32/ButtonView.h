@@ -12,8 +12,10 @@ class TButton;
 
 namespace vcl::win32 {
 
-// A button's view: the system's push button. It clicks itself on Space, so the framework
-// leaves Space to it; Enter comes from the framework's keyboard rules.
+// A button's view: the system's push button. Space and Enter come from the framework's keyboard
+// rules, which show the button pushed while Space is down. The system button's own Space
+// handling would take and release the mouse capture on every press, and each release sends a
+// mouse move to the window under the pointer, in Wine another process's.
 class ButtonView : public WindowedControlView, public backend::ButtonView {
  public:
   explicit ButtonView(TButton& Button);
@@ -22,7 +24,7 @@ class ButtonView : public WindowedControlView, public backend::ButtonView {
   void Place() override;
   void Invalidate() override;
 
-  bool ClicksOnSpace() const override { return true; }
+  bool ClicksOnSpace() const override { return false; }
   void ShowPushed(bool Pushed) override;
 
  private:

@@ -21,7 +21,11 @@ TKey KeyOf(WPARAM VirtualKey) {
 }
 
 TShiftState CurrentShiftState() {
-  return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
+  // The three modifiers from one look-up: each GetKeyState is a round trip to Wine's server.
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const auto down = [&](int VirtualKey) { return (keys[VirtualKey] & 0x80) != 0; };
+  return {down(VK_SHIFT), down(VK_CONTROL), down(VK_MENU)};
 }
 
 }  // namespace vcl::win32
