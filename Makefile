@@ -79,10 +79,11 @@ bench: build
 		--benchmark_report_aggregates_only=true
 
 # The Debian package, made by CPack in $(BUILD); older ones go first so one .deb is left.
+# CPack writes the .deb's own members with the umask's modes: 022, as Debian's tools do.
 .PHONY: package package-check
 package: build
 	rm -f $(BUILD)/imaview_*.deb
-	cmake --build $(BUILD) --target package
+	umask 022 && cmake --build $(BUILD) --target package
 
 # Installs the package into this system with apt-get, starts it in its own Xvfb and removes
 # it again. Not part of `make test`, since it changes the system.

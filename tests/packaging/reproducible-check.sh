@@ -19,11 +19,12 @@ trap 'rm -rf "$work"' EXIT
 commit="$(git -C "$source_dir" rev-parse HEAD)"
 echo "reproducible-check: $commit"
 
-# build_deb <folder>: a fresh copy of the commit and its package, by CPack as `make package`.
+# build_deb <folder>: a fresh copy of the commit and its package, by CPack as `make package`
+# makes it, with the umask 022 Debian's tools use for the .deb's own members.
 build_deb() {
   cmake -S "$1" -B "$1/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$1.log" 2>&1 &&
     cmake --build "$1/build" --target imaview imaview_icon imaview_debian_docs >>"$1.log" 2>&1 &&
-    (cd "$1/build" && cpack >>"$1.log" 2>&1) || { tail -n 30 "$1.log" >&2; fail "the build in $1 failed"; }
+    (cd "$1/build" && umask 022 && cpack >>"$1.log" 2>&1) || { tail -n 30 "$1.log" >&2; fail "the build in $1 failed"; }
 }
 # build_windows <folder>: the same for the Windows packages, as `make package-windows`.
 build_windows() {
