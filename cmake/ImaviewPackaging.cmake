@@ -58,8 +58,8 @@ install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz ${debian}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package. dpkg-shlibdeps works out Depends from the libraries imaview links.
-set(IMAVIEW_PACKAGE_MAINTAINER "${IMAVIEW_PUBLISHER} <imaview@example.org>"
-    CACHE STRING "Maintainer field of the Debian package")
+# The maintainer is the publisher, as in the copyright file and the changelog.
+set(IMAVIEW_PACKAGE_MAINTAINER "${IMAVIEW_PUBLISHER} <imaview@example.org>")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME imaview)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
