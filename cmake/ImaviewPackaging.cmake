@@ -35,18 +35,22 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/org.imaview.Imaview.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/org.imaview.Imaview.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page and the changelog, compressed as Debian ships them; -n keeps the name and
-# time out of the gzip header, so the same text gives the same bytes.
+# The manual page, with the release's version and day, and the changelog, compressed as Debian
+# ships them; -n keeps the name and time out of the gzip header, so the same text gives the
+# same bytes.
 set(debian ${CMAKE_CURRENT_LIST_DIR}/debian)
+configure_file(${debian}/imaview.1.in ${PROJECT_BINARY_DIR}/debian-sources/imaview.1 @ONLY)
+configure_file(${debian}/changelog ${PROJECT_BINARY_DIR}/debian-sources/changelog COPYONLY)
 set(compressed)
 foreach(file IN ITEMS imaview.1 changelog)
   set(gz ${PROJECT_BINARY_DIR}/debian/${file}.gz)
   add_custom_command(
     OUTPUT ${gz}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/debian
-    COMMAND ${CMAKE_COMMAND} -E copy ${debian}/${file} ${PROJECT_BINARY_DIR}/debian/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/debian-sources/${file}
+            ${PROJECT_BINARY_DIR}/debian/${file}
     COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/debian/${file}
-    DEPENDS ${debian}/${file}
+    DEPENDS ${PROJECT_BINARY_DIR}/debian-sources/${file}
     COMMENT "Compressing ${file}"
     VERBATIM)
   list(APPEND compressed ${gz})
