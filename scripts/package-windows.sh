@@ -38,6 +38,9 @@ mkdir -p "$stage"
 # Notepad of older Windows shows LF-only text as one line.
 sed 's/$/\r/' "$source_dir/cmake/windows/README.txt" >"$stage/README.txt"
 cp "$icon" "$stage/imaview.ico"
+# zip keeps each file's time and Unix mode: the release's time, and modes whatever the umask.
+chmod 644 "$stage"/*
+chmod 755 "$stage/imaview.exe"
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
 # -X: no Unix owners or times beyond the DOS ones; -j: the two files at the top of the zip.
 zip -q -X -j "$zip_file" "$stage/imaview.exe" "$stage/README.txt"
