@@ -87,10 +87,11 @@ bench-windows: setup
 	bash bench/win32/run-bench.sh $(WINDOWS_BUILD)
 
 # The Debian package, made by CPack in $(BUILD); older ones go first so one .deb is left.
+# CPack writes the .deb's own members with the umask's modes: 022, as Debian's tools do.
 .PHONY: package package-check
 package: build
 	rm -f $(BUILD)/imaview_*.deb
-	cmake --build $(BUILD) --target package
+	umask 022 && cmake --build $(BUILD) --target package
 
 # Installs the package into this system with apt-get, starts it in its own Xvfb and removes
 # it again. Not part of `make test`, since it changes the system.
@@ -112,3 +113,21 @@ package-windows-check: package-windows
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD)
+
+# Two clean builds of the committed HEAD in two other folders give the same .deb, zip and
+# installer, byte for byte. CI runs the .deb half.
+.PHONY: package-reproducible
+package-reproducible: setup
+	bash tests/packaging/reproducible-check.sh deb windows
+
+# The pictures of the icon in docs/, made from the built files: the 256 px icon the README
+# shows at its top, and the 16, 32, 48 and 256 px icons side by side, each at its own size
+# (">": montage only shrinks, and nothing here is larger than its 256 px cell).
+.PHONY: docs-icons
+docs-icons: configure
+	cmake --build $(BUILD) --target imaview_icon
+	cp $(BUILD)/icons/imaview-256.png docs/icon-256.png
+	montage -background none -fill '#606060' -font DejaVu-Sans -pointsize 14 -label '%w px' \
+		$(BUILD)/icons/imaview-16.png $(BUILD)/icons/imaview-32.png \
+		$(BUILD)/icons/imaview-48.png $(BUILD)/icons/imaview-256.png \
+		-tile 4x1 -geometry '256x256>+12+6' -gravity south -strip PNG32:docs/icon-sizes.png

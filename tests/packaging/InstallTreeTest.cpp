@@ -19,7 +19,14 @@ using testsupport::ShellQuote;
 
 const fs::path Program = "usr/bin/imaview";
 const fs::path Entry = "usr/share/applications/imaview.desktop";
-const fs::path Icon = "usr/share/icons/hicolor/32x32/apps/imaview.png";
+const fs::path Metainfo = "usr/share/metainfo/org.imaview.Imaview.metainfo.xml";
+const fs::path ScalableIcon = "usr/share/icons/hicolor/scalable/apps/imaview.svg";
+const int IconSizesPx[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+fs::path Icon(int SizePx) {
+  const std::string size = std::to_string(SizePx);
+  return "usr/share/icons/hicolor/" + size + "x" + size + "/apps/imaview.png";
+}
 
 // One install for the whole suite, under a DESTDIR as packagers do it.
 class InstallTreeTest : public ::testing::Test {
@@ -63,12 +70,20 @@ std::unique_ptr<testsupport::TempDir> InstallTreeTest::root_;
 std::string InstallTreeTest::installOutput_;
 bool InstallTreeTest::installed_ = false;
 
-TEST_F(InstallTreeTest, InstallsTheProgramItsEntryAndItsIconAndNothingElse) {
+TEST_F(InstallTreeTest, InstallsTheProgramItsEntryIconsAndDocumentsAndNothingElse) {
   std::set<fs::path> files;
   for (const auto& item : fs::recursive_directory_iterator(root_->Path())) {
     if (!item.is_directory()) files.insert(fs::relative(item.path(), root_->Path()));
   }
-  EXPECT_EQ(files, (std::set<fs::path>{Program, Entry, Icon}));
+  std::set<fs::path> expected = {Program,
+                                 Entry,
+                                 Metainfo,
+                                 ScalableIcon,
+                                 "usr/share/man/man1/imaview.1.gz",
+                                 "usr/share/doc/imaview/copyright",
+                                 "usr/share/doc/imaview/changelog.gz"};
+  for (const int size : IconSizesPx) expected.insert(Icon(size));
+  EXPECT_EQ(files, expected);
 
   const fs::perms mode = fs::status(Installed(Program)).permissions();
   EXPECT_NE(mode & fs::perms::others_exec, fs::perms::none);
@@ -86,6 +101,8 @@ TEST_F(InstallTreeTest, DesktopEntryIsValidAndLeavesTheFolderToTheCaller) {
   const std::map<std::string, std::string> expected = {
       {"Type", "Application"}, {"Name", "imaview"},  {"Exec", "imaview"},
       {"Icon", "imaview"},     {"Terminal", "false"}, {"Categories", "Graphics;Viewer;"},
+      // The window's class, which the form's view sets to the application's title.
+      {"StartupWMClass", "imaview"},
   };
   for (const auto& [key, value] : expected) {
     const auto found = keys.find(key);
@@ -93,16 +110,38 @@ TEST_F(InstallTreeTest, DesktopEntryIsValidAndLeavesTheFolderToTheCaller) {
     EXPECT_EQ(found->second, value) << key;
   }
   EXPECT_TRUE(keys.contains("Comment"));
+  EXPECT_TRUE(keys.contains("Keywords"));
 }
 
-TEST_F(InstallTreeTest, IconIsThirtyTwoSquareWithATransparentBackground) {
-  const std::string icon = ShellQuote(Installed(Icon).string());
-  const testsupport::CommandResult size = RunCommand("identify -format '%m %w %h' " + icon);
-  EXPECT_EQ(size.Output, "PNG 32 32");
-  // The drawing leaves its corners empty; a theme icon without alpha would show them black.
-  const testsupport::CommandResult alpha =
-      RunCommand("convert " + icon + " -format '%[fx:p{0,0}.a] %[fx:p{31,31}.a] %[fx:p{16,16}.a]' info:");
-  EXPECT_EQ(alpha.Output, "0 0 1");
+// Every size is the size its folder says, with see-through corners: a theme icon without alpha
+// would show them black.
+TEST_F(InstallTreeTest, EveryThemeIconHasItsSizeAndATransparentCorner) {
+  for (const int size : IconSizesPx) {
+    const std::string icon = ShellQuote(Installed(Icon(size)).string());
+    const std::string last = std::to_string(size - 1);
+    const std::string middle = std::to_string(size / 2);
+    const testsupport::CommandResult read = RunCommand(
+        "convert " + icon + " -format '%m %w %h %[fx:p{0,0}.a<1] %[fx:p{" + last + "," + last + "}.a<1] %[fx:p{" +
+        middle + "," + middle + "}.a]' info:");
+    EXPECT_EQ(read.Output, "PNG " + std::to_string(size) + " " + std::to_string(size) + " 1 1 1") << Icon(size);
+  }
+}
+
+// The 32 px icon is the window's own MAINICON, pixel for pixel, so the two never drift apart.
+TEST_F(InstallTreeTest, ThirtyTwoPixelIconIsTheWindowsOwnIcon) {
+  const testsupport::CommandResult compare =
+      RunCommand("compare -metric AE " + ShellQuote(Installed(Icon(32)).string()) + " " +
+                 ShellQuote(std::string(IMAVIEW_SOURCE_DIR) + "/framework/backend/fltk/MainIcon.xpm") + " null: 2>&1");
+  EXPECT_EQ(compare.Output, "0");
+}
+
+// What software centres read: appstreamcli finds nothing worse than a pedantic note.
+TEST_F(InstallTreeTest, AppStreamDataIsValid) {
+  const testsupport::CommandResult check =
+      RunCommand("appstreamcli validate --no-net " + ShellQuote(Installed(Metainfo).string()) + " 2>&1");
+  EXPECT_EQ(check.ExitCode, 0) << check.Output;
+  EXPECT_EQ(check.Output.find("W:"), std::string::npos) << check.Output;
+  EXPECT_EQ(check.Output.find("E:"), std::string::npos) << check.Output;
 }
 
 }  // namespace

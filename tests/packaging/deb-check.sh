@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian package in <build dir> the way a user gets it: what it holds and declares,
-# then installs it into this system with apt-get, starts /usr/bin/imaview in its own Xvfb and
-# waits for its window, and removes the package again.
+# lintian (no error, no warning) and its AppStream data (appstreamcli, nothing worse than
+# info); then installs it into this system with apt-get, finds its icon at every size in the
+# hicolor theme, starts /usr/bin/imaview in its own Xvfb and waits for its window, starts it
+# again from its desktop entry with `gio launch`, and removes the package again.
 # usage: deb-check.sh <build dir>
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -20,14 +22,41 @@ echo "deb-check: $deb"
 # --- what the package holds and declares ------------------------------------------------
 [[ "$(dpkg-deb -f "$deb" Package)" == imaview ]] || fail "the package is not named imaview"
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
-for file in ./usr/bin/imaview ./usr/share/applications/imaview.desktop \
-  ./usr/share/icons/hicolor/32x32/apps/imaview.png; do
+icon_sizes_px=(16 22 24 32 48 64 128 256)
+expected_files=(./usr/bin/imaview ./usr/share/applications/imaview.desktop
+  ./usr/share/metainfo/org.imaview.Imaview.metainfo.xml ./usr/share/man/man1/imaview.1.gz
+  ./usr/share/doc/imaview/copyright ./usr/share/doc/imaview/changelog.gz
+  ./usr/share/icons/hicolor/scalable/apps/imaview.svg)
+for size in "${icon_sizes_px[@]}"; do
+  expected_files+=("./usr/share/icons/hicolor/${size}x${size}/apps/imaview.png")
+done
+for file in "${expected_files[@]}"; do
   grep -qxF "$file" <<<"$contents" || fail "$file is not in the package"
 done
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 # Package names only: alternatives and version constraints dropped.
 declared="$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g; /^$/d')"
+
+# --- lintian: no error and no warning; info-level notes are shown --------------------------
+lintian_status=0
+root_flag=()
+((EUID != 0)) || root_flag=(--allow-root) # lintian only warns that it runs as root
+lintian_report="$(lintian "${root_flag[@]}" --fail-on error,warning --display-info "$deb" 2>&1)" || lintian_status=$?
+[[ -z "$lintian_report" ]] || echo "$lintian_report"
+if ((lintian_status != 0)) || grep -qE '^(E|W): ' <<<"$lintian_report"; then
+  fail "lintian reports errors or warnings on $deb (exit code $lintian_status)"
+fi
+echo "deb-check: lintian: no error, no warning"
+
+# --- the AppStream data, offline --------------------------------------------------------------
+unpacked="$(mktemp -d)"
+dpkg-deb -x "$deb" "$unpacked"
+appstream_report="$(appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.imaview.Imaview.metainfo.xml" 2>&1)" ||
+  { echo "$appstream_report"; rm -rf "$unpacked"; fail "appstreamcli validate failed"; }
+rm -rf "$unpacked"
+echo "$appstream_report"
+if grep -qE '^(E|W): ' <<<"$appstream_report"; then fail "appstreamcli reports errors or warnings"; fi
 
 # --- install ------------------------------------------------------------------------------
 if dpkg-query -W -f='${Status}' imaview 2>/dev/null | grep -q installed; then
@@ -67,10 +96,18 @@ for needed in $(objdump -p /usr/bin/imaview | awk '$1 == "NEEDED" {print $2}'); 
   echo "$needed: $package"
 done
 
-# --- the installed program opens its window ----------------------------------------------
+# --- the desktop entry's icon at every size -----------------------------------------------
+for size in "${icon_sizes_px[@]}"; do
+  icon="/usr/share/icons/hicolor/${size}x${size}/apps/imaview.png"
+  [[ "$(identify -format '%m %w %h' "$icon" 2>&1)" == "PNG $size $size" ]] || fail "$icon is not a $size px PNG"
+done
+echo "deb-check: hicolor icons at ${icon_sizes_px[*]} px and scalable"
+
+# --- the installed program opens its window, started directly and from its desktop entry -----
 bash "$here/../run-in-xvfb.sh" bash "$here/window-appears.sh" /usr/bin/imaview
+bash "$here/../run-in-xvfb.sh" bash "$here/desktop-launch.sh" /usr/share/applications/imaview.desktop
 
 # --- remove ---------------------------------------------------------------------------------
 "${sudo[@]}" apt-get remove -y -qq imaview >/dev/null
 [[ ! -e /usr/bin/imaview ]] || fail "/usr/bin/imaview is still there after the removal"
-echo "deb-check: installed, started, showed its window, removed"
+echo "deb-check: installed, started directly and from its desktop entry, showed its window, removed"

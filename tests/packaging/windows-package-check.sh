@@ -3,9 +3,13 @@
 # throw-away prefix of its own and in its own Xvfb with openbox:
 # - the zip holds imaview.exe and README.txt only, the README names every message, and the
 #   zip's program starts from a folder holding a 1.ima and shows its window;
-# - the installer, run with /S, puts imaview.exe in Program Files, the Start-menu shortcut
-#   "imaview" on it with Documents as its working folder, and the uninstall entry, and
-#   nothing else; the program started through the shortcut shows its window there;
+# - the exe's MAINICON is still the one 32 x 32 image in 16 colours, and the installer shows
+#   the program's icon at every size (wrestool and icotool read them back);
+# - the installer, run with /S, puts imaview.exe and imaview.ico (16 to 256 px, 32-bit with
+#   alpha, 256 px as PNG) in Program Files, the Start-menu shortcut "imaview" on it with
+#   Documents as its working folder and imaview.ico as its icon, and the uninstall entry with
+#   that icon and the .deb's publisher and description, and nothing else; the program started
+#   through the shortcut shows its window there;
 # - the uninstaller, run with /S, takes all of that back and nothing else.
 # usage: windows-package-check.sh <build dir>
 set -euo pipefail
@@ -23,8 +27,11 @@ fail() {
 }
 step() { echo "windows-package-check: $*"; }
 
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version="$(cached CMAKE_PROJECT_VERSION)"
 [[ -n "$version" ]] || fail "no project version in $build/CMakeCache.txt"
+publisher="$(cached IMAVIEW_PUBLISHER)"
+summary="$(cached IMAVIEW_SUMMARY)"
 zip_file="$build/imaview-$version-win64.zip"
 setup_file="$build/imaview-$version-win64-setup.exe"
 program="$build/ui/imaview.exe"
@@ -34,9 +41,11 @@ for file in "$zip_file" "$setup_file" "$program" "$shell_link_info"; do
 done
 # The program as the packages must hold it: stripped as scripts/package-windows.sh strips it.
 shipped="$(mktemp)"
-trap 'rm -f "$shipped"' EXIT
-strip="$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")"
-SOURCE_DATE_EPOCH="$(stat -c %Y "$program")" "$strip" -o "$shipped" "$program"
+group="$(mktemp)"
+trap 'rm -f "$shipped" "$group"' EXIT
+strip="$(cached CMAKE_STRIP)"
+SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$here/../../cmake/debian/changelog" -STimestamp)" \
+  "$strip" -o "$shipped" "$program"
 
 # --- the zip's contents ---------------------------------------------------------------------
 listed="$(unzip -Z1 "$zip_file" | sort | tr '\n' ' ')"
@@ -50,6 +59,39 @@ while IFS= read -r message; do
   grep -qxF "$message" <<<"$readme" || fail "README.txt does not explain '$message'"
 done <<<"$messages"
 step "the zip holds imaview.exe and README.txt, which explains $(wc -l <<<"$messages") messages"
+
+# --- the icons, read back out of what was built --------------------------------------------
+# The icons of a PE file's icon group <name>, one "<width> <bit depth>" a line. Through a
+# file: icotool does not find a PNG-compressed picture in a pipe.
+icon_group() {
+  wrestool -x --type=group_icon --name="$2" "$1" >"$group" 2>/dev/null || true
+  icotool -l "$group" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\).*--bit-depth=\([0-9]*\).*/\1 \2/p'
+}
+# The window's own icon does not change: one 32 x 32 image in 16 colours (4 bits).
+[[ "$(icon_group "$shipped" MAINICON)" == "32 4" ]] ||
+  fail "imaview.exe's MAINICON is not the one 32 x 32 16-colour image: $(icon_group "$shipped" MAINICON | tr '\n' ';')"
+ico_sizes_px=(16 20 24 32 40 48 64 256)
+expected_ico="$(printf '%s 32\n' "${ico_sizes_px[@]}")"
+# Each size of <ico> once, 32-bit with alpha, and the 256 px one stored as PNG.
+check_ico() {
+  local ico="$1" listed count offset
+  listed="$(icotool -l "$ico" | sed -n 's/.*--width=\([0-9]*\).*--bit-depth=\([0-9]*\).*/\1 \2/p' | sort -n)"
+  [[ "$listed" == "$expected_ico" ]] || fail "$ico holds '$(tr '\n' ';' <<<"$listed")', not ${ico_sizes_px[*]} px in 32 bits"
+  # The directory: 6 bytes, then 16 a picture, its data's offset in the last 4.
+  count="$(od -An -tu2 -j4 -N2 "$ico" | tr -d ' ')"
+  for ((i = 0; i < count; i++)); do
+    [[ "$(od -An -tu1 -j$((6 + 16 * i)) -N1 "$ico" | tr -d ' ')" == 0 ]] || continue # 0 is 256 px
+    offset="$(od -An -tu4 -j$((6 + 16 * i + 12)) -N4 "$ico" | tr -d ' ')"
+    [[ "$(od -An -c -j"$offset" -N4 "$ico" | tr -d ' ')" == '211PNG' ]] || fail "$ico's 256 px picture is not PNG"
+    return
+  done
+  fail "$ico has no 256 px picture"
+}
+check_ico "$build/imaview.ico"
+# The installer's own icon is the same picture, at every size the ico has.
+[[ "$(icon_group "$setup_file" 103 | sort -n)" == "$expected_ico" ]] ||
+  fail "the installer's icon is not imaview.ico: $(icon_group "$setup_file" 103 | tr '\n' ';')"
+step "MAINICON is the one 32 x 32 16-colour image; imaview.ico and the installer's icon hold ${ico_sizes_px[*]} px"
 
 # --- a Wine prefix of the check's own, set up as the Windows tests set up theirs -------------
 # tests/wine/wine-run.sh runs every Wine program with the prefix and the HOME Wine writes to in
@@ -65,7 +107,7 @@ prefix="$work/prefix"
 home="$work/home"
 openbox_pid=""
 cleanup() {
-  rm -f "$shipped"
+  rm -f "$shipped" "$group"
   in_wine --stop
   if [[ -n "$openbox_pid" ]]; then
     kill "$openbox_pid" 2>/dev/null || true
@@ -163,20 +205,23 @@ step "the zip's imaview.exe showed its window, started in its own folder"
 before="$(snapshot)"
 in_wine "$setup_file" /S || fail "the installer /S ended with exit code $?"
 cmp -s "$instdir_unix/imaview.exe" "$shipped" || fail "$instdir\\imaview.exe is not $program, stripped"
+check_ico "$instdir_unix/imaview.ico"
 added="$(comm -13 <(echo "$before") <(snapshot))"
-expected="$(printf '%s\n' "$instdir_unix" "$instdir_unix/imaview.exe" "$instdir_unix/uninstall.exe" "$shortcut_unix" | sort)"
+expected="$(printf '%s\n' "$instdir_unix" "$instdir_unix/imaview.exe" "$instdir_unix/imaview.ico" \
+  "$instdir_unix/uninstall.exe" "$shortcut_unix" | sort)"
 [[ "$added" == "$expected" ]] || fail "the installer added:
 $added
 expected:
 $expected"
 [[ -z "$(comm -23 <(echo "$before") <(snapshot))" ]] || fail "the installer removed files"
-step "the installer put imaview.exe and uninstall.exe in $instdir and the shortcut, nothing else"
+step "the installer put imaview.exe, imaview.ico and uninstall.exe in $instdir and the shortcut, nothing else"
 
 mapfile -t link < <(link_info "$shortcut")
-((${#link[@]} == 2)) || fail "$shortcut cannot be read: $(cat "$work/shell-link-info.log")"
+((${#link[@]} == 3)) || fail "$shortcut cannot be read: $(cat "$work/shell-link-info.log")"
 [[ "${link[0]:-}" == "$instdir\\imaview.exe" ]] || fail "the shortcut points at '${link[0]:-}', not $instdir\\imaview.exe"
 [[ "${link[1]:-}" == "$documents" ]] || fail "the shortcut starts in '${link[1]:-}', not $documents"
-step "the shortcut points at $instdir\\imaview.exe and starts in $documents"
+[[ "${link[2]:-}" == "$instdir\\imaview.ico,0" ]] || fail "the shortcut's icon is '${link[2]:-}', not $instdir\\imaview.ico,0"
+step "the shortcut points at $instdir\\imaview.exe, starts in $documents and shows imaview.ico"
 
 entry="$(in_wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r')" || fail "no uninstall entry $uninstall_key"
 value() { awk -v name="$1" '$1 == name { sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print }' <<<"$entry"; }
@@ -185,11 +230,12 @@ expect_value() {
 }
 expect_value DisplayName imaview
 expect_value DisplayVersion "$version"
-expect_value DisplayIcon "$instdir\\imaview.exe,0"
-expect_value Publisher "imaview maintainers"
+expect_value DisplayIcon "$instdir\\imaview.ico"
+expect_value Publisher "$publisher"
+expect_value Comments "$summary"
 expect_value UninstallString "\"$instdir\\uninstall.exe\""
 expect_value QuietUninstallString "\"$instdir\\uninstall.exe\" /S"
-step "the uninstall entry names imaview $version, its icon and its uninstaller"
+step "the uninstall entry names imaview $version, $publisher, its icon and its uninstaller"
 
 # --- the installed program, started through the shortcut, runs in Documents -------------------
 write_sample_file "$documents_unix"

@@ -91,11 +91,15 @@ std::wstring VersionString(const std::wstring& Key) {
   return static_cast<const wchar_t*>(value);
 }
 
-TEST(Resources, VersionInformationNamesTheProgramAndItsVersion) {
+// Publisher and description are the Debian package's, as Explorer's Details tab shows them.
+TEST(Resources, VersionInformationNamesTheProgramItsVersionAndItsPublisher) {
   EXPECT_EQ(VersionString(L"ProductName"), L"imaview");
   EXPECT_EQ(VersionString(L"OriginalFilename"), L"imaview.exe");
   EXPECT_EQ(VersionString(L"ProductVersion"), IMAVIEW_VERSION);
   EXPECT_EQ(VersionString(L"FileVersion"), IMAVIEW_VERSION);
+  EXPECT_EQ(VersionString(L"CompanyName"), IMAVIEW_PUBLISHER);
+  EXPECT_EQ(VersionString(L"FileDescription"), IMAVIEW_SUMMARY);
+  EXPECT_NE(VersionString(L"LegalCopyright").find(IMAVIEW_PUBLISHER), std::wstring::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Prints what Windows itself reads from a shortcut, for the Windows package check:
-//   shell-link-info <file.lnk>   its target and its working folder, one a line
+//   shell-link-info <file.lnk>   its target, its working folder and its icon as
+//                                "<file>,<index>", one a line
 //   shell-link-info folders      the user's Documents, Start-menu programs and the
 //                                Program Files folders, one a line
 // Paths are written in UTF-8. Exit code 1 when the shortcut cannot be read.
@@ -53,12 +54,16 @@ bool PrintShortcut(const wchar_t* File) {
   }
   wchar_t target[MAX_PATH];
   wchar_t folder[MAX_PATH];
+  wchar_t icon[MAX_PATH];
+  int iconIndex = 0;
   if (FAILED(link.Ptr->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) ||
-      FAILED(link.Ptr->GetWorkingDirectory(folder, MAX_PATH))) {
+      FAILED(link.Ptr->GetWorkingDirectory(folder, MAX_PATH)) ||
+      FAILED(link.Ptr->GetIconLocation(icon, MAX_PATH, &iconIndex))) {
     return false;
   }
   PrintLine(target);
   PrintLine(folder);
+  PrintLine((std::wstring(icon) + L"," + std::to_wstring(iconIndex)).c_str());
   return true;
 }
 
