@@ -5,6 +5,7 @@
 
 #include "framework/TApplication.h"
 #include "framework/TForm.h"
+#include "framework/backend/Platform.h"
 #include "image/DecodeGreyImage.h"
 #include "image/EncodeSampleFile.h"
 #include "image/ImageConstants.h"
@@ -36,6 +37,8 @@ std::vector<COLORREF> DecodedColours(const std::vector<std::uint8_t>& File) {
 }
 
 FormDriver::FormDriver() {
+  // As the program's entry starts: the backend may route keys and find resources from here.
+  vcl::backend::OpenDisplay();
   app_ = std::make_unique<vcl::TApplicationScope>();
   vcl::Application->Initialize();
   vcl::Application->CreateForm(ui::Form1);

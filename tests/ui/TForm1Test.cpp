@@ -146,7 +146,7 @@ TEST_F(Form1Test, HasTheLayoutAndPropertiesOfItsFormDescription) {
 
   EXPECT_EQ(f.Caption(), "Form1");
   EXPECT_EQ(f.Color(), vcl::clBtnFace);
-  EXPECT_EQ(f.Font().Charset(), vcl::DEFAULT_CHARSET);
+  EXPECT_EQ(f.Font().Charset(), 1);  // DEFAULT_CHARSET, a macro where <windows.h> is in
   EXPECT_EQ(f.Font().Color(), vcl::clWindowText);
   EXPECT_EQ(f.Font().Height(), -11) << "the tests' screen has the stored 96 dpi";
   EXPECT_EQ(f.Font().Name(), "MS Sans Serif");
