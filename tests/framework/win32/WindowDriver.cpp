@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "WideText.h"
 #include "framework/TApplication.h"
 #include "framework/TForm.h"
 
@@ -37,14 +38,6 @@ WORD VirtualKeyOf(vcl::TKey Key) {
   throw std::invalid_argument("the driver sends only the keys the framework acts on");
 }
 
-std::wstring Widened(const std::string& Text) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
-                                       nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), wide.data(), size);
-  return wide;
-}
-
 // The form's top-level window: this thread's window with the form's caption. Found through
 // the API alone, so that the driver depends on no backend class.
 HWND WindowOf(const vcl::TForm& Form) {
@@ -60,7 +53,7 @@ HWND WindowOf(const vcl::TForm& Form) {
       self->found = Window;
       return FALSE;
     }
-  } search{Widened(Form.Caption())};
+  } search{testsupport::Widened(Form.Caption())};
   EnumThreadWindows(GetCurrentThreadId(), &Search::Visit, reinterpret_cast<LPARAM>(&search));
   if (search.found == nullptr) throw std::runtime_error("the form has no window on screen");
   return search.found;
