@@ -8,8 +8,6 @@
 #include "ClickWatchdog.h"
 #include "FormDriver.h"
 #include "ProcessFigures.h"
-#include "framework/TBitmap.h"
-#include "framework/TPicture.h"
 #include "image/ImageConstants.h"
 #include "ui/Unit1.h"
 
@@ -19,6 +17,7 @@ namespace {
 
 using uitest::DecodedColours;
 using uitest::FormDriver;
+using uitest::PictureColours;
 using uitest::SampleFile;
 
 const std::vector<std::uint8_t>& FirstPicture() {
@@ -31,15 +30,6 @@ const std::vector<std::uint8_t>& NextPicture() {
   static const auto file =
       SampleFile([](int X, int Y) { return static_cast<std::uint16_t>(((X ^ Y) * 16) | 0x3000); });
   return file;
-}
-
-std::vector<COLORREF> PictureColours() {
-  vcl::TBitmap* bitmap = ui::Form1->Image1->Picture()->Bitmap();
-  std::vector<COLORREF> colours;
-  for (int y = 0; y < bitmap->Height(); ++y) {
-    for (int x = 0; x < bitmap->Width(); ++x) colours.push_back(bitmap->Pixel(x, y));
-  }
-  return colours;
 }
 
 std::string Describe(const std::vector<COLORREF>& Picture) {

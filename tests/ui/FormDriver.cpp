@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "framework/TApplication.h"
+#include "framework/TBitmap.h"
 #include "framework/TForm.h"
+#include "framework/TPicture.h"
 #include "framework/backend/Platform.h"
 #include "image/DecodeGreyImage.h"
 #include "image/EncodeSampleFile.h"
@@ -32,6 +34,15 @@ std::vector<COLORREF> DecodedColours(const std::vector<std::uint8_t>& File) {
   for (int y = 0; y < image::ImageSide; ++y) {
     for (int x = 0; x < image::ImageSide; ++x)
       colours.push_back(image::GreyToColour(grey.At(x, y)));
+  }
+  return colours;
+}
+
+std::vector<COLORREF> PictureColours() {
+  vcl::TBitmap* bitmap = ui::Form1->Image1->Picture()->Bitmap();
+  std::vector<COLORREF> colours;
+  for (int y = 0; y < bitmap->Height(); ++y) {
+    for (int x = 0; x < bitmap->Width(); ++x) colours.push_back(bitmap->Pixel(x, y));
   }
   return colours;
 }
