@@ -1,23 +1,33 @@
 #include "ClickWatchdog.h"
 
-#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace reliability {
 
-ClickWatchdog::ClickWatchdog() {
-  struct sigaction action {};
-  action.sa_handler = [](int) {
-    constexpr char message[] = "fault matrix: a click did not return within 60 s\n";
-    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message, sizeof message - 1);
-    ::_exit(3);
-  };
-  ::sigaction(SIGALRM, &action, &previous_);
-  ::alarm(60);
-}
+namespace {
+
+constexpr std::chrono::seconds ClickBound{60};
+
+}  // namespace
+
+ClickWatchdog::ClickWatchdog()
+    : watch_([this] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (returned_.wait_for(lock, ClickBound, [this] { return done_; })) return;
+        std::fputs("fault matrix: a click did not return within 60 s\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(3);
+      }) {}
 
 ClickWatchdog::~ClickWatchdog() {
-  ::alarm(0);
-  ::sigaction(SIGALRM, &previous_, nullptr);
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+  }
+  returned_.notify_one();
+  watch_.join();
 }
 
 }  // namespace reliability

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <signal.h>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace reliability {
 
 // Ends the process with a message if a click does not come back within 60 s, instead of
-// hanging the suite.
+// hanging the suite. A thread of its own, so that a click blocked in a system call is caught too.
 class ClickWatchdog {
  public:
   ClickWatchdog();
@@ -14,7 +16,10 @@ class ClickWatchdog {
   ClickWatchdog& operator=(const ClickWatchdog&) = delete;
 
  private:
-  struct sigaction previous_ {};
+  std::mutex mutex_;
+  std::condition_variable returned_;
+  bool done_ = false;
+  std::thread watch_;
 };
 
 }  // namespace reliability

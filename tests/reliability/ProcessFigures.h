@@ -18,8 +18,13 @@ namespace reliability {
 #endif
 inline constexpr bool UnderAddressSanitizer = RELIABILITY_ASAN != 0;
 
-// File descriptors this process has open.
+// File descriptors this process has open; on Windows, its kernel handles.
 int OpenFileDescriptors();
+
+// Runs LeakSanitizer now (asan build); false when it finds nothing or is not there.
+bool LeaksFound();
+
+// The soak test's memory figures, POSIX's only (posix/ProcessFigures.cpp).
 
 // Resident and virtual size of this process, in bytes.
 std::int64_t ResidentBytes();
@@ -27,8 +32,5 @@ std::int64_t VirtualBytes();
 
 // Bytes the program holds on the heap now: the allocator's own count of live blocks.
 std::int64_t LiveHeapBytes();
-
-// Runs LeakSanitizer now (asan build); false when it finds nothing or is not there.
-bool LeaksFound();
 
 }  // namespace reliability

@@ -1,66 +1,15 @@
 #include "SampleFileFaults.h"
 
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "image/ImageConstants.h"
 #include "runtime/ReadOnlyFile.h"
 #include "runtime/TMemoryStream.h"
-#include "runtime/UniqueFd.h"
 
 namespace reliability {
 namespace {
-
-using runtime::UniqueFd;
-
-// Another process that holds 1.ima open for writing until this object goes.
-class Writer {
- public:
-  Writer() {
-    int ready[2];
-    int release[2];
-    if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(release, O_CLOEXEC) != 0)
-      throw std::runtime_error("pipe2 failed");
-    UniqueFd readyRead(ready[0]), readyWrite(ready[1]), releaseRead(release[0]);
-    release_ = UniqueFd(release[1]);
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-      // A copy of a process with an X connection: only plain system calls from here.
-      ::close(release_.Get());
-      const int file = ::open(image::SampleFileName, O_WRONLY);
-      char answer = file >= 0 ? 'y' : 'n';
-      if (::write(readyWrite.Get(), &answer, 1) == 1) {
-        while (::read(releaseRead.Get(), &answer, 1) > 0) {
-        }
-      }
-      ::_exit(0);
-    }
-    readyWrite.Reset();
-    char answer = 'n';
-    if (::read(readyRead.Get(), &answer, 1) != 1 || answer != 'y')
-      throw std::runtime_error("the writer could not open 1.ima");
-  }
-  ~Writer() {
-    release_.Reset();
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-  }
-  Writer(const Writer&) = delete;
-  Writer& operator=(const Writer&) = delete;
-
- private:
-  UniqueFd release_;
-  pid_t pid_ = -1;
-};
 
 // The file ends early while it is read: the first read gets half, the next finds nothing.
 class ShortReads {
@@ -82,13 +31,6 @@ class ShortReads {
   runtime::TMemoryStream::ReadFunction previous_;
 };
 
-void WriteFile(const std::vector<std::uint8_t>& Bytes) {
-  UniqueFd file(::open(image::SampleFileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!file ||
-      ::write(file.Get(), Bytes.data(), Bytes.size()) != static_cast<ssize_t>(Bytes.size()))
-    throw std::runtime_error("cannot write 1.ima");
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> FaultFile(std::size_t Size) {
@@ -97,62 +39,32 @@ std::vector<std::uint8_t> FaultFile(std::size_t Size) {
   return bytes;
 }
 
+Held Nothing() {
+  return nullptr;
+}
+
 Held Directory() {
   std::filesystem::create_directory(image::SampleFileName);
   return nullptr;
 }
 
-Held Fifo() {
-  if (::mkfifo(image::SampleFileName, 0644) != 0) throw std::runtime_error("mkfifo failed");
-  return nullptr;
-}
-
-Held Nothing() {
-  return nullptr;
-}
-
 Held Bytes(std::size_t Size) {
-  WriteFile(FaultFile(Size));
+  const std::vector<std::uint8_t> bytes = FaultFile(Size);
+  std::ofstream file(image::SampleFileName, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(Size));
+  if (!file.flush()) throw std::runtime_error("cannot write 1.ima");
   return nullptr;
 }
 
 Held Sparse(std::int64_t Size) {
-  UniqueFd file(::open(image::SampleFileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!file || ::ftruncate(file.Get(), Size) != 0) throw std::runtime_error("cannot size 1.ima");
+  std::ofstream(image::SampleFileName, std::ios::binary | std::ios::trunc).close();
+  std::filesystem::resize_file(image::SampleFileName, static_cast<std::uintmax_t>(Size));
   return nullptr;
-}
-
-Held Symlink(const char* Target) {
-  std::filesystem::create_symlink(Target, image::SampleFileName);
-  return nullptr;
-}
-
-Held ListeningSocket() {
-  auto socket = std::make_shared<UniqueFd>(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strcpy(address.sun_path, image::SampleFileName);
-  if (!*socket ||
-      ::bind(socket->Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(socket->Get(), 1) != 0)
-    throw std::runtime_error("cannot bind a socket to 1.ima");
-  return socket;
-}
-
-Held HeldOpenForWriting() {
-  WriteFile(FaultFile(image::SampleBytes));
-  return std::make_shared<Writer>();
 }
 
 Held ShortRead() {
-  WriteFile(FaultFile(image::SampleBytes));
+  Bytes(image::SampleBytes);
   return std::make_shared<ShortReads>();
-}
-
-Held Unreadable() {
-  WriteFile(FaultFile(image::SampleBytes));
-  std::filesystem::permissions(image::SampleFileName, std::filesystem::perms::none);
-  return nullptr;
 }
 
 }  // namespace reliability

@@ -15,16 +15,12 @@ using Held = std::shared_ptr<void>;
 // of a longer one.
 std::vector<std::uint8_t> FaultFile(std::size_t Size);
 
-// Each makes 1.ima in the current folder into one fault a click can meet.
-Held Nothing();                    // no 1.ima at all
-Held Directory();                  // a folder
-Held Fifo();                       // a named pipe nobody writes
-Held ListeningSocket();            // a Unix socket, listening
-Held Symlink(const char* Target);  // a symbolic link to Target
-Held Bytes(std::size_t Size);      // Size bytes of FaultFile
-Held Sparse(std::int64_t Size);    // Size bytes, all of them a hole
-Held HeldOpenForWriting();         // a full file another process has open for writing
-Held ShortRead();                  // a full file whose reading ends halfway
-Held Unreadable();                 // a full file without read permission
+// Each makes 1.ima in the current folder into one fault a click can meet, on any system. The
+// ones only POSIX can make are in PosixFileFaults.h.
+Held Nothing();                  // no 1.ima at all
+Held Directory();                // a folder
+Held Bytes(std::size_t Size);    // Size bytes of FaultFile
+Held Sparse(std::int64_t Size);  // Size bytes, all of them a hole
+Held ShortRead();                // a full file whose reading ends halfway
 
 }  // namespace reliability

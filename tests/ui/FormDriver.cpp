@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "framework/TApplication.h"
+#include "framework/TBitmap.h"
 #include "framework/TForm.h"
+#include "framework/TPicture.h"
+#include "framework/backend/Platform.h"
 #include "image/DecodeGreyImage.h"
 #include "image/EncodeSampleFile.h"
 #include "image/ImageConstants.h"
@@ -35,7 +38,18 @@ std::vector<COLORREF> DecodedColours(const std::vector<std::uint8_t>& File) {
   return colours;
 }
 
+std::vector<COLORREF> PictureColours() {
+  vcl::TBitmap* bitmap = ui::Form1->Image1->Picture()->Bitmap();
+  std::vector<COLORREF> colours;
+  for (int y = 0; y < bitmap->Height(); ++y) {
+    for (int x = 0; x < bitmap->Width(); ++x) colours.push_back(bitmap->Pixel(x, y));
+  }
+  return colours;
+}
+
 FormDriver::FormDriver() {
+  // As the program's entry starts: the backend may route keys and find resources from here.
+  vcl::backend::OpenDisplay();
   app_ = std::make_unique<vcl::TApplicationScope>();
   vcl::Application->Initialize();
   vcl::Application->CreateForm(ui::Form1);

@@ -23,6 +23,9 @@ std::vector<std::uint8_t> SampleFile(const std::function<std::uint16_t(int X, in
 // The colours the decoder makes of a sample file, row-major.
 std::vector<COLORREF> DecodedColours(const std::vector<std::uint8_t>& File);
 
+// The colours of the main window's picture (Image1's bitmap), row-major.
+std::vector<COLORREF> PictureColours();
+
 // Runs the viewer's main window the way start-up does, in a fresh temp folder made the
 // current directory, and feeds it input through the backend's window driver.
 class FormDriver {

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "ShellCommand.h"
 
 namespace {
 
-// Runs the start-up fault program (see StartupFaultMain.cpp) in this test's X server.
+// Runs the start-up fault program (see StartupFaultMain.cpp), built beside this test, on this
+// test's display.
 testsupport::CommandResult RunStartupFault(const std::string& Mode) {
-  return testsupport::RunCommand(testsupport::ShellQuote(IMAVIEW_STARTUP_FAULT) + " " + Mode);
+  return testsupport::RunCommand(
+      testsupport::ShellQuote(testsupport::ProgramBeside(IMAVIEW_STARTUP_FAULT)) + " " + Mode);
 }
 
 TEST(StartUp, AnExceptionEscapingStartUpIsShownWithItsMessage) {
@@ -29,6 +32,11 @@ TEST(StartUp, AnyOtherErrorEscapingStartUpShowsAnEmptyBox) {
 }
 
 TEST(StartUp, AFailureWhileShowingTheErrorIsReportedOnStandardErrorAndStillEndsWith0) {
+  // The failure is made by the box's watcher. Win32 calls it from inside the system's message
+  // box, where no error may unwind: it goes to the central handling instead, which shows a box
+  // again, and the program never ends. There showing the box cannot be made to fail this way.
+  if (std::string_view(IMAVIEW_BACKEND_NAME) == "win32")
+    GTEST_SKIP() << "the watcher cannot make the Win32 error box fail";
   const testsupport::CommandResult run = RunStartupFault("box-fails");
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_THAT(run.Output, ::testing::EndsWith("imaview: the error box failed\n"));

@@ -9,7 +9,6 @@
 #include "FormDriver.h"
 #include "framework/ErrorBoxWatch.h"
 #include "framework/TApplication.h"
-#include "framework/TBitmap.h"
 #include "framework/TKey.h"
 #include "framework/TPicture.h"
 #include "image/ImageConstants.h"
@@ -19,6 +18,7 @@ namespace {
 
 using uitest::DecodedColours;
 using uitest::FormDriver;
+using uitest::PictureColours;
 using uitest::SampleFile;
 using vcl::TKey;
 using vcl::TScrollCode;
@@ -35,15 +35,6 @@ std::uint16_t GradientSample(int X, int Y) {
 // A second picture, different from the first everywhere.
 std::uint16_t OtherSample(int X, int Y) {
   return static_cast<std::uint16_t>(((3 * X + 5 * Y) & 0xFF) << 4 ^ 0x800);
-}
-
-std::vector<COLORREF> PictureColours() {
-  vcl::TBitmap* bitmap = ui::Form1->Image1->Picture()->Bitmap();
-  std::vector<COLORREF> colours;
-  for (int y = 0; y < bitmap->Height(); ++y) {
-    for (int x = 0; x < bitmap->Width(); ++x) colours.push_back(bitmap->Pixel(x, y));
-  }
-  return colours;
 }
 
 // The part of a 256 x 256 picture that ScrollBox1 shows at its scroll position.
@@ -146,7 +137,7 @@ TEST_F(Form1Test, HasTheLayoutAndPropertiesOfItsFormDescription) {
 
   EXPECT_EQ(f.Caption(), "Form1");
   EXPECT_EQ(f.Color(), vcl::clBtnFace);
-  EXPECT_EQ(f.Font().Charset(), vcl::DEFAULT_CHARSET);
+  EXPECT_EQ(f.Font().Charset(), 1);  // DEFAULT_CHARSET, a macro where <windows.h> is in
   EXPECT_EQ(f.Font().Color(), vcl::clWindowText);
   EXPECT_EQ(f.Font().Height(), -11) << "the tests' screen has the stored 96 dpi";
   EXPECT_EQ(f.Font().Name(), "MS Sans Serif");

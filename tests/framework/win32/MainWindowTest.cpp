@@ -1,5 +1,6 @@
-// The viewer's main window on the Win32 backend, driven through messages and real input and
-// read back through the API.
+// What only the Win32 backend has of the viewer's main window: native windows, the application
+// window that owns the form and its error boxes, and the focus handed back after a box. The
+// behaviour both backends share is the main window's suite's (tests/ui).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -15,20 +16,13 @@
 #include "framework/TApplicationScope.h"
 #include "framework/backend/Platform.h"
 #include "image/EncodeSampleFile.h"
-#include "image/SampleMapping.h"
 #include "ui/Unit1.h"
 
 namespace {
 
-// The fixture's grey at (x, y); the sample carries noise in the bits the viewer drops.
-int Grey(int X, int Y) {
-  return (3 * X + 5 * Y) % 256;
-}
-
+// Any full picture: what it shows is the main window's suite's.
 std::vector<std::uint8_t> Fixture() {
-  return image::EncodeSampleFile([](int X, int Y) {
-    return static_cast<std::uint16_t>(((X ^ Y) & 0xF) << 12 | Grey(X, Y) << 4 | ((X + Y) & 0xF));
-  });
+  return image::EncodeSampleFile([](int X, int Y) { return static_cast<std::uint16_t>(X ^ Y); });
 }
 
 void Pump(DWORD Milliseconds = 100) {
@@ -90,7 +84,7 @@ class MainWindowTest : public ::testing::Test {
   HWND box_ = nullptr;
 };
 
-TEST_F(MainWindowTest, WindowsHaveTheStoredLayoutAndTheFocusStartsOnButton1) {
+TEST_F(MainWindowTest, TheControlsAreNativeWindowsAndTheFormIsOwnedByTheApplicationWindow) {
   RECT outer{};
   GetWindowRect(form_, &outer);
   EXPECT_EQ(outer.left, 192);
@@ -112,21 +106,9 @@ TEST_F(MainWindowTest, WindowsHaveTheStoredLayoutAndTheFocusStartsOnButton1) {
   EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
   EXPECT_EQ(font.lfHeight, -11);
 
-  // The scroll box: client edge, 181 x 141 inside it, no bars, not a tab stop.
-  RECT client{};
-  GetClientRect(box_, &client);
-  EXPECT_EQ(client.right, 181);
-  EXPECT_EQ(client.bottom, 141);
+  // The scroll box: client edge, no bars, not a tab stop.
   EXPECT_NE(GetWindowLongPtrW(box_, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
   EXPECT_EQ(GetWindowLongPtrW(box_, GWL_STYLE) & (WS_TABSTOP | WS_HSCROLL | WS_VSCROLL), 0);
-
-  // The background is the button face colour, in the form and in the empty scroll box.
-  const HDC formDc = GetDC(form_);
-  EXPECT_EQ(GetPixel(formDc, 5, 200), GetSysColor(COLOR_BTNFACE));
-  ReleaseDC(form_, formDc);
-  const HDC boxDc = GetDC(box_);
-  EXPECT_EQ(GetPixel(boxDc, 50, 50), GetSysColor(COLOR_BTNFACE));
-  ReleaseDC(box_, boxDc);
 
   // The owner is the application window: titled with the application's title, zero-size,
   // visible.
@@ -141,47 +123,9 @@ TEST_F(MainWindowTest, WindowsHaveTheStoredLayoutAndTheFocusStartsOnButton1) {
   EXPECT_TRUE(IsWindowVisible(owner));
 }
 
-TEST_F(MainWindowTest, KeysMoveTheFocusAndPressTheButton) {
-  int clicks = 0;
-  ui::Form1->Button1->SetOnClick([&](vcl::TObject* Sender) {
-    ++clicks;
-    ui::Form1->Button1Click(Sender);
-  });
-  dir_.Write("1.ima", Fixture());
-  // Space clicks once, on release, however long it is held.
-  for (int i = 0; i < 3; ++i) Key(VK_SPACE, false);
-  EXPECT_EQ(clicks, 0);
-  Key(VK_SPACE, true);
-  EXPECT_EQ(clicks, 1);
-  // Enter clicks on key down.
-  Key(VK_RETURN, false);
-  EXPECT_EQ(clicks, 2);
-  Key(VK_RETURN, true);
-  EXPECT_EQ(clicks, 2);
-  // Escape does nothing; the arrows go to the scroll box, where Space and Enter do nothing;
-  // Tab comes back to the only tab stop.
-  Key(VK_ESCAPE, false);
-  Key(VK_ESCAPE, true);
-  EXPECT_TRUE(IsWindowVisible(form_));
-  for (const WORD arrow : {VK_RIGHT, VK_DOWN}) {
-    Key(arrow, false);
-    Key(arrow, true);
-    EXPECT_EQ(GetFocus(), box_);
-    for (const WORD key : {VK_SPACE, VK_RETURN}) {
-      Key(key, false);
-      Key(key, true);
-    }
-    EXPECT_EQ(clicks, 2);
-    Key(VK_TAB, false);
-    Key(VK_TAB, true);
-    EXPECT_EQ(GetFocus(), button_);
-  }
-  Key(VK_TAB, false);
-  Key(VK_TAB, true);
-  EXPECT_EQ(GetFocus(), button_);
-}
-
-TEST_F(MainWindowTest, PictureShowsPixelForPixelAndScrollsByTheBarsOnly) {
+// The native bars carry the model, and their own messages move it: what the user's clicks on a
+// bar send. What the picture shows at each position is the main window's suite's (tests/ui).
+TEST_F(MainWindowTest, TheNativeBarsFollowTheModelAndTheirMessagesScroll) {
   dir_.Write("1.ima", Fixture());
   PressSpace();
   ASSERT_EQ(GetWindowLongPtrW(box_, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL),
@@ -193,21 +137,6 @@ TEST_F(MainWindowTest, PictureShowsPixelForPixelAndScrollsByTheBarsOnly) {
   EXPECT_EQ(static_cast<int>(vert.nPage), 141 - s);
   EXPECT_EQ(vert.nPos, 0);
   EXPECT_EQ(static_cast<int>(ScrollInfo(box_, SB_HORZ).nPage), 181 - s);
-
-  // What the screen shows from the box's top-left corner is the decoder's colours.
-  const auto shows = [&](int ScrollX, int ScrollY) {
-    const HDC dc = GetDC(box_);
-    int wrong = 0;
-    for (int y = 0; y < 141 - s; y += 3) {
-      for (int x = 0; x < 181 - s; x += 3) {
-        const auto grey = static_cast<std::uint8_t>(Grey(x + ScrollX, y + ScrollY));
-        if (GetPixel(dc, x, y) != image::GreyToColour(grey)) ++wrong;
-      }
-    }
-    ReleaseDC(box_, dc);
-    return wrong;
-  };
-  EXPECT_EQ(shows(0, 0), 0);
 
   const struct {
     WPARAM command;
@@ -225,15 +154,9 @@ TEST_F(MainWindowTest, PictureShowsPixelForPixelAndScrollsByTheBarsOnly) {
     SendMessageW(box_, WM_VSCROLL, step.command, 0);
     EXPECT_EQ(ScrollInfo(box_, SB_VERT).nPos, step.position) << step.command;
   }
-  SendMessageW(box_, WM_HSCROLL, SB_BOTTOM, 0);
+  // The wheel scrolls nothing, over the box or the form.
   SendMessageW(box_, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
   SendMessageW(form_, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-  EXPECT_EQ(ScrollInfo(box_, SB_VERT).nPos, 256 - (141 - s));
-  Pump(200);
-  EXPECT_EQ(shows(256 - (181 - s), 256 - (141 - s)), 0);
-
-  // The next press keeps the position the user chose.
-  PressSpace();
   EXPECT_EQ(ScrollInfo(box_, SB_VERT).nPos, 256 - (141 - s));
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <filesystem>
 
 namespace testsupport {
 
@@ -29,6 +30,10 @@ std::string ShellQuote(const std::string& Text) {
     }
   }
   return quoted + "'";
+}
+
+std::string ProgramBeside(const std::string& FileName) {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / FileName).string();
 }
 
 }  // namespace testsupport
