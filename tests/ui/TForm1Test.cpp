@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, KeyPressTest,
 
 TEST_F(Form1Test, HoldingSpaceReadsTheFileOnceWhenItIsReleased) {
   const int presses = form.HoldSpace(std::chrono::milliseconds(600));
-  EXPECT_GE(presses, 5) << "the server's auto-repeat sent the key again and again";
+  EXPECT_GE(presses, 5) << "the held key repeated again and again";
   EXPECT_EQ(form.Clicks(), 1);
   EXPECT_EQ(PictureColours(), DecodedColours(gradient));
   EXPECT_TRUE(errors.boxes.empty());
