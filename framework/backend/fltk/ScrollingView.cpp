@@ -14,10 +14,10 @@ ScrollingView::ScrollingView(TScrollingWinControl& Control)
     : ControlView(Control), control_(Control) {
   const NoCurrentGroup detached;
   horzBar_ = std::make_unique<ScrollBarWidget>(false, [this](TScrollCode Code, int Pos) {
-    control_.HorzScrollBar().ScrollMessage(Code, Pos);
+    backend::CoreEvents::ScrollBarAction(control_, TScrollBarKind::sbHorizontal, Code, Pos);
   });
   vertBar_ = std::make_unique<ScrollBarWidget>(true, [this](TScrollCode Code, int Pos) {
-    control_.VertScrollBar().ScrollMessage(Code, Pos);
+    backend::CoreEvents::ScrollBarAction(control_, TScrollBarKind::sbVertical, Code, Pos);
   });
   horzBar_->hide();
   vertBar_->hide();

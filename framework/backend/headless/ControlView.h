@@ -10,7 +10,8 @@ class TControl;
 
 namespace vcl::headless {
 
-// A control's view with nothing to draw on: it keeps what it was told, for tests to read.
+// A control's view with nothing to draw on: placing and painting do nothing; the focus is
+// recorded.
 // Template over the interface it implements, so that each view has one line of bases.
 template <class Interface>
 class ControlView : public Interface, public backend::NativeView {
@@ -21,15 +22,13 @@ class ControlView : public Interface, public backend::NativeView {
   void AttachChild(backend::ControlView&) override {}
   void DetachChild(backend::ControlView&) override {}
   backend::Point ChildOrigin() const override { return {}; }
-  void Place() override { ++places; }
-  void Invalidate() override { ++invalidations; }
-  void Redraw() override { ++invalidations; }
+  void Place() override {}
+  void Invalidate() override {}
+  void Redraw() override {}
   void TakeFocus() override;
   bool HasFocus() const override;
 
   TControl& Control() const { return control_; }
-  int places = 0;
-  int invalidations = 0;
 
  private:
   TControl& control_;

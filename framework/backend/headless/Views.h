@@ -48,9 +48,7 @@ class FormView : public ScrollingView<backend::FormView> {
   void Show(ShowState State) override;
   void Hide() override;
   bool Shown() const override { return shown_; }
-  void SetCaption(const std::string& Caption) override { caption = Caption; }
-
-  std::string caption;
+  void SetCaption(const std::string&) override {}
 
  private:
   bool shown_ = false;

@@ -46,11 +46,7 @@ HFONT SharedFont(const TFont& Font) {
   static std::vector<std::pair<FontSpec, std::unique_ptr<GdiFont>>> fonts;
   const FontSpec spec = SpecOf(Font);
   for (const auto& [made, font] : fonts) {
-    if (made.Name == spec.Name && made.Height == spec.Height && made.Charset == spec.Charset &&
-        made.Bold == spec.Bold && made.Italic == spec.Italic && made.Underline == spec.Underline &&
-        made.StrikeOut == spec.StrikeOut) {
-      return font->Handle();
-    }
+    if (made == spec) return font->Handle();
   }
   fonts.emplace_back(spec, std::make_unique<GdiFont>(spec));
   return fonts.back().second->Handle();

@@ -4,6 +4,10 @@
 
 #include "framework/backend/win32/GdiHandles.h"
 
+namespace vcl {
+class TFont;
+}
+
 namespace vcl::win32 {
 
 // What a font is made from: the framework's font description.
@@ -15,6 +19,8 @@ struct FontSpec {
   bool Italic = false;
   bool Underline = false;
   bool StrikeOut = false;
+
+  bool operator==(const FontSpec&) const = default;
 };
 
 // A GDI font made from a description, deleted with the object.
@@ -28,14 +34,6 @@ class GdiFont {
  private:
   UniqueFont font_;
 };
-
-}  // namespace vcl::win32
-
-namespace vcl {
-class TFont;
-}
-
-namespace vcl::win32 {
 
 // The description of a framework font.
 FontSpec SpecOf(const TFont& Font);
