@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "1.ima holds 131071 bytes; a 256 x 256 picture needs 131072."},
         FaultRow{"ExactlyOnePicture", [] { return Bytes(131072); }, nullptr},
         FaultRow{"OneByteOver", [] { return Bytes(131073); }, nullptr},
-        FaultRow{"Sparse2GiB", [] { return Sparse(TwoGiB); }, "Range check error."}),
+        FaultRow{"Sparse2GiB", [] { return Sparse(TwoGiB); }, "Range check error."},
+        FaultRow{"ReadComesUpShort", ShortRead, "Stream read error."}),
     [](const ::testing::TestParamInfo<FaultRow>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

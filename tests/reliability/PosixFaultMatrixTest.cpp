@@ -132,7 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
         PosixFaultRow{{"SymlinkLoop", [] { return Symlink(image::SampleFileName); }, CannotOpen}},
         PosixFaultRow{{"NoReadPermission", Unreadable, CannotOpen}, Where::Unprivileged},
         PosixFaultRow{{"HeldOpenForWriting", HeldOpenForWriting, CannotOpen}},
-        PosixFaultRow{{"ReadComesUpShort", ReadsShort, "Stream read error."}},
         PosixFaultRow{{"SparseLargestSigned32", [] { return Sparse(TwoGiB - 1); },
                        "Out of memory while expanding memory stream."},
                       Where::LowMemory},

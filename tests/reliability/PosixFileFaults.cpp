@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <string>
 
 #include "image/ImageConstants.h"
 #include "runtime/UniqueFd.h"
@@ -71,16 +70,6 @@ Held Fifo() {
 Held Symlink(const char* Target) {
   std::filesystem::create_symlink(Target, image::SampleFileName);
   return nullptr;
-}
-
-// Linux's system files announce a page and deliver what they hold, here a few bytes: a real
-// file whose reading ends early, as one cut short by another system would.
-Held ReadsShort() {
-  const char* const systemFile = "/sys/devices/system/cpu/online";
-  struct stat info {};
-  if (::stat(systemFile, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0)
-    throw std::runtime_error(std::string("no file here reads short: ") + systemFile);
-  return Symlink(systemFile);
 }
 
 Held ListeningSocket() {

@@ -11,6 +11,5 @@ Held ListeningSocket();            // a Unix socket, listening
 Held Symlink(const char* Target);  // a symbolic link to Target
 Held HeldOpenForWriting();         // a full file another process has open for writing
 Held Unreadable();                 // a full file without read permission
-Held ReadsShort();                 // a file that delivers less than the size it announces
 
 }  // namespace reliability
