@@ -9,6 +9,7 @@ ButtonView::ButtonView(TButton& Button) : ControlView(Button) {
   const NoCurrentGroup detached;
   widget_ = std::make_unique<ButtonWidget>(*this, Button);
   widget_->hide();  // shown once it has a parent
+  SetWidget(*widget_);
 }
 
 ButtonView::~ButtonView() = default;
