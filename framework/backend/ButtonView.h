@@ -6,7 +6,7 @@ namespace vcl::backend {
 
 // A push button. Clicks of the mouse reach TButton::Click from the backend; keys go to
 // TForm::KeyDown/KeyUp, which decide when the focused button is pressed.
-class ButtonView : public virtual ControlView {
+class ButtonView : public ControlView {
  public:
   // True when the platform's own button already clicks on the release of Space (and shows
   // itself pushed meanwhile): then the framework leaves Space to it.

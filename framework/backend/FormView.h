@@ -9,7 +9,7 @@ namespace vcl::backend {
 
 // A form's top-level window. Its outer bounds are the form's Left/Top/Width/Height; when the
 // user or the window manager moves or sizes it, the backend tells TForm::WindowChanged.
-class FormView : public virtual ScrollingView {
+class FormView : public ScrollingView {
  public:
   virtual void Show(ShowState State) = 0;
   virtual void Hide() = 0;

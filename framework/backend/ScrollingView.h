@@ -16,7 +16,7 @@ struct ScrollBarState {
 // The view of a control that scrolls its children (TScrollingWinControl: a form, a scroll box).
 // The control decides which bars show and where; the view says how much room there is, shows
 // the bars, and hands the user's actions on them to the control's TControlScrollBar.
-class ScrollingView : public virtual ControlView {
+class ScrollingView : public ControlView {
  public:
   // The area inside any frame or edge, the bars' room included, in the view's window
   // coordinates: the children's Left/Top count from its top-left corner.

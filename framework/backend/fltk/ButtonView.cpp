@@ -7,8 +7,9 @@ namespace vcl::fltk {
 
 ButtonView::ButtonView(TButton& Button) : ControlView(Button) {
   const NoCurrentGroup detached;
-  widget_ = std::make_unique<ButtonWidget>(*this, Button);
+  widget_ = std::make_unique<ButtonWidget>(Button);
   widget_->hide();  // shown once it has a parent
+  SetWidget(*widget_);
 }
 
 ButtonView::~ButtonView() = default;

@@ -12,11 +12,10 @@ class TButton;
 
 namespace vcl::fltk {
 
-class ButtonView : public ControlView, public backend::ButtonView {
+class ButtonView : public ControlView<backend::ButtonView> {
  public:
   explicit ButtonView(TButton& Button);
   ~ButtonView() override;
-  Fl_Widget& Widget() const override { return *widget_; }
 
   // FLTK's button would click on key down and again on every repeat; ours leaves Space to the
   // framework.

@@ -6,7 +6,6 @@
 #include "framework/TButton.h"
 #include "framework/TForm.h"
 #include "framework/backend/CoreEvents.h"
-#include "framework/backend/fltk/ButtonView.h"
 #include "framework/backend/fltk/FontMapping.h"
 #include "framework/backend/fltk/SystemColors.h"
 
@@ -17,8 +16,7 @@ constexpr int FocusInset = 4;  // pixels from the edge to the dotted focus recta
 
 }  // namespace
 
-ButtonWidget::ButtonWidget(ButtonView& View, TButton& Button)
-    : Fl_Button(0, 0, 1, 1), view_(View), button_(Button) {
+ButtonWidget::ButtonWidget(TButton& Button) : Fl_Button(0, 0, 1, 1), button_(Button) {
   clear_flag(SHORTCUT_LABEL);  // no accelerator from an '&' in the caption
   shortcut(0);
   callback(Released, this);

@@ -8,13 +8,11 @@ class TButton;
 
 namespace vcl::fltk {
 
-class ButtonView;
-
 // A push button without accelerator: the caption is drawn literally ('&' and '@' included),
 // and it answers no shortcut. It leaves its keys to the form's window.
 class ButtonWidget : public Fl_Button {
  public:
-  ButtonWidget(ButtonView& View, TButton& Button);
+  explicit ButtonWidget(TButton& Button);
   int handle(int Event) override;
 
  protected:
@@ -24,7 +22,6 @@ class ButtonWidget : public Fl_Button {
   static void Released(Fl_Widget* Widget, void* Data);
   void Press();
 
-  ButtonView& view_;
   TButton& button_;
 };
 

@@ -14,13 +14,15 @@
 
 namespace vcl::fltk {
 
-// The widget of a scrolling control (Base = Fl_Window for a form, Fl_Group for a scroll box).
+// The widget of a scrolling control (Base = Fl_Window for a form, Fl_Group for a scroll box;
+// Interface is its view's).
 // Single-buffered: a full repaint erases the client area to the background, then draws the
 // children clipped to it, then the bars. The widgets it holds belong to their views.
-template <class Base>
+template <class Base, class Interface>
 class ContainerWidget : public Base {
  public:
-  ContainerWidget(ScrollingView& View, int X, int Y, int W, int H) : Base(X, Y, W, H), view_(View) {
+  ContainerWidget(ScrollingView<Interface>& View, int X, int Y, int W, int H)
+      : Base(X, Y, W, H), view_(View) {
     Base::end();
   }
   ~ContainerWidget() override {
@@ -86,7 +88,7 @@ class ContainerWidget : public Base {
     }
   }
 
-  ScrollingView& view_;
+  ScrollingView<Interface>& view_;
 
  private:
   static bool Contains(const Fl_Widget& W, int X, int Y) {

@@ -7,21 +7,27 @@
 #include <algorithm>
 
 #include "framework/TForm.h"
+#include "framework/backend/ButtonView.h"
+#include "framework/backend/FormView.h"
 
 namespace vcl::fltk {
 
-void ControlView::AttachChild(backend::ControlView&) {}
+template <class Interface>
+void ControlView<Interface>::AttachChild(backend::ControlView&) {}
 
-void ControlView::DetachChild(backend::ControlView& Child) {
+template <class Interface>
+void ControlView<Interface>::DetachChild(backend::ControlView& Child) {
   Fl_Widget& widget = Child.Native().Widget();
   if (widget.parent() != nullptr) widget.parent()->remove(widget);
 }
 
-backend::Point ControlView::ChildOrigin() const {
+template <class Interface>
+backend::Point ControlView<Interface>::ChildOrigin() const {
   return {};
 }
 
-void ControlView::Place() {
+template <class Interface>
+void ControlView<Interface>::Place() {
   Fl_Widget& widget = Widget();
   backend::Point origin;
   if (TWinControl* parent = control_.Parent()) origin = parent->View().ChildOrigin();
@@ -35,7 +41,8 @@ void ControlView::Place() {
   }
 }
 
-void ControlView::Invalidate() {
+template <class Interface>
+void ControlView<Interface>::Invalidate() {
   TWinControl* parent = control_.Parent();
   if (parent == nullptr) {
     Widget().redraw();
@@ -48,17 +55,25 @@ void ControlView::Invalidate() {
                                           control_.Height());
 }
 
-void ControlView::Redraw() {
+template <class Interface>
+void ControlView<Interface>::Redraw() {
   Widget().redraw();
 }
 
-void ControlView::TakeFocus() {
+template <class Interface>
+void ControlView<Interface>::TakeFocus() {
   Widget().take_focus();
 }
 
-bool ControlView::HasFocus() const {
+template <class Interface>
+bool ControlView<Interface>::HasFocus() const {
   const Fl_Widget* focus = Fl::focus();
   return focus != nullptr && focus == &Widget();
 }
+
+template class ControlView<backend::ControlView>;
+template class ControlView<backend::ButtonView>;
+template class ControlView<backend::ScrollingView>;
+template class ControlView<backend::FormView>;
 
 }  // namespace vcl::fltk

@@ -10,13 +10,16 @@ class TControl;
 namespace vcl::fltk {
 
 // The FLTK side of a control: its widget and how it sits in its parent.
-// Each control class has its own view (its private implementation).
-class ControlView : public virtual backend::ControlView, public backend::NativeView {
+// Each control class has its own view (its private implementation), derived from this over
+// the interface it implements.
+template <class Interface>
+class ControlView : public Interface {
  public:
   explicit ControlView(TControl& Control) : control_(Control) {}
 
   TControl& Control() const { return control_; }
-  backend::NativeView& Native() override { return *this; }
+  backend::NativeView& Native() override { return native_; }
+  Fl_Widget& Widget() const { return native_.Widget(); }
 
   // Containers take their children's widgets in; the others have none.
   void AttachChild(backend::ControlView& Child) override;
@@ -29,8 +32,13 @@ class ControlView : public virtual backend::ControlView, public backend::NativeV
   void TakeFocus() override;
   bool HasFocus() const override;
 
+ protected:
+  // Derived views call this once their widget exists; it lives as long as the view.
+  void SetWidget(Fl_Widget& Widget) { native_ = backend::NativeView(Widget); }
+
  private:
   TControl& control_;
+  backend::NativeView native_;
 };
 
 }  // namespace vcl::fltk

@@ -33,19 +33,11 @@ void UseDetectableAutoRepeat() {
 FormView::FormView(TForm& Form) : ScrollingView(Form), form_(Form) {
   const NoCurrentGroup detached;
   window_ = std::make_unique<FormWindow>(*this, Form);
-  AttachBars();
+  SetGroup(*window_);
 }
 
 FormView::~FormView() {
   window_.reset();
-}
-
-Fl_Widget& FormView::Widget() const {
-  return *window_;
-}
-
-Fl_Group& FormView::Group() const {
-  return *window_;
 }
 
 backend::Rect FormView::InnerBox() const {

@@ -21,13 +21,11 @@ inline constexpr int CaptionHeight = 19;  // pixels
 inline constexpr int MinTrackWidth = 112;  // pixels
 inline constexpr int MinTrackHeight = 27;  // pixels
 
-class FormView : public ScrollingView, public backend::FormView {
+class FormView : public ScrollingView<backend::FormView> {
  public:
   explicit FormView(TForm& Form);
   ~FormView() override;
 
-  Fl_Widget& Widget() const override;
-  Fl_Group& Group() const override;
   FormWindow& Window() const { return *window_; }
   backend::Rect InnerBox() const override;
 

@@ -12,7 +12,7 @@
 namespace vcl::fltk {
 
 FormWindow::FormWindow(FormView& View, TForm& Form)
-    : ContainerWidget<Fl_Window>(View, 0, 0, 1, 1), formView_(View), form_(Form) {
+    : Container(View, 0, 0, 1, 1), formView_(View), form_(Form) {
   // The default callback hides the window on Escape; only the frame's close closes a form.
   callback(CloseRequested, this);
   KeepSizeable();
@@ -51,17 +51,17 @@ int FormWindow::handle(int Event) {
       if (PassKey(Event)) return 1;
       // FLTK's group navigation must not run; shortcuts still reach the children.
       if (Event == FL_KEYBOARD) return 0;
-      return ContainerWidget<Fl_Window>::handle(Event);
+      return Container::handle(Event);
     }
     default:
-      return ContainerWidget<Fl_Window>::handle(Event);
+      return Container::handle(Event);
   }
 }
 
 void FormWindow::resize(int X, int Y, int W, int H) {
   const bool sizeChanged = W != w() || H != h();
   const bool moved = X != x() || Y != y();
-  ContainerWidget<Fl_Window>::resize(X, Y, W, H);
+  Container::resize(X, Y, W, H);
   // FLTK fixes the size hints of a window without a resizable widget to any size the program
   // gives it, which would take the frame's resizing and maximising away.
   if (formView_.Placing() && sizeChanged) KeepSizeable();

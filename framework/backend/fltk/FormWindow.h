@@ -2,6 +2,7 @@
 
 #include <FL/Fl_Window.H>
 
+#include "framework/backend/FormView.h"
 #include "framework/backend/fltk/ContainerWidget.h"
 
 namespace vcl {
@@ -13,7 +14,7 @@ namespace vcl::fltk {
 class FormView;
 
 // The form's top-level window.
-class FormWindow : public ContainerWidget<Fl_Window> {
+class FormWindow : public ContainerWidget<Fl_Window, backend::FormView> {
  public:
   FormWindow(FormView& View, TForm& Form);
 
@@ -21,6 +22,8 @@ class FormWindow : public ContainerWidget<Fl_Window> {
   void resize(int X, int Y, int W, int H) override;
 
  private:
+  using Container = ContainerWidget<Fl_Window, backend::FormView>;
+
   static void CloseRequested(Fl_Widget* Widget, void* Data);
   // Hands a key event to the form, which decides what it does; true when it was used.
   bool PassKey(int Event);

@@ -9,6 +9,7 @@ ImageView::ImageView(TImage& Image) : ControlView(Image) {
   const NoCurrentGroup detached;
   widget_ = std::make_unique<ImageWidget>(Image);
   widget_->hide();  // shown once it has a parent
+  SetWidget(*widget_);
 }
 
 ImageView::~ImageView() = default;

@@ -11,11 +11,10 @@ class TImage;
 
 namespace vcl::fltk {
 
-class ImageView : public ControlView {
+class ImageView : public ControlView<backend::ControlView> {
  public:
   explicit ImageView(TImage& Image);
   ~ImageView() override;
-  Fl_Widget& Widget() const override { return *widget_; }
   void Place() override;
   // The image erases its own area and draws itself; the rest of the parent stays as it is.
   void Invalidate() override;

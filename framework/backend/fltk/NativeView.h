@@ -7,11 +7,13 @@ namespace vcl::backend {
 // A view of this backend, as the container that takes it in sees it: its widget.
 class NativeView {
  public:
-  virtual Fl_Widget& Widget() const = 0;
-
- protected:
   NativeView() = default;
-  ~NativeView() = default;
+  explicit NativeView(Fl_Widget& Widget) : widget_(&Widget) {}
+
+  Fl_Widget& Widget() const { return *widget_; }
+
+ private:
+  Fl_Widget* widget_ = nullptr;
 };
 
 }  // namespace vcl::backend

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "framework/TControlScrollBar.h"
-#include "framework/backend/fltk/ScrollBarGeometry.h"
+#include "framework/ScrollBarGeometry.h"
 
 namespace vcl::fltk {
 

@@ -12,19 +12,11 @@ ScrollBoxView::ScrollBoxView(TScrollBox& Box) : ScrollingView(Box), box_(Box) {
   const NoCurrentGroup detached;
   widget_ = std::make_unique<ScrollBoxWidget>(*this);
   widget_->hide();  // shown once it has a parent
-  AttachBars();
+  SetGroup(*widget_);
 }
 
 ScrollBoxView::~ScrollBoxView() {
   widget_.reset();
-}
-
-Fl_Widget& ScrollBoxView::Widget() const {
-  return *widget_;
-}
-
-Fl_Group& ScrollBoxView::Group() const {
-  return *widget_;
 }
 
 backend::Rect ScrollBoxView::InnerBox() const {

@@ -14,13 +14,11 @@ namespace vcl::fltk {
 // The sunken client edge of a scroll box (WS_EX_CLIENTEDGE).
 inline constexpr int ClientEdge = 2;  // pixels, each side
 
-class ScrollBoxView : public ScrollingView {
+class ScrollBoxView : public ScrollingView<backend::ScrollingView> {
  public:
   explicit ScrollBoxView(TScrollBox& Box);
   ~ScrollBoxView() override;
 
-  Fl_Widget& Widget() const override;
-  Fl_Group& Group() const override;
   backend::Rect InnerBox() const override;
   void Place() override;
   TScrollBox& Box() const { return box_; }

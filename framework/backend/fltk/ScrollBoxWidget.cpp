@@ -11,7 +11,7 @@
 namespace vcl::fltk {
 
 ScrollBoxWidget::ScrollBoxWidget(ScrollBoxView& View)
-    : ContainerWidget<Fl_Group>(View, 0, 0, 1, 1), boxView_(View) {}
+    : ContainerWidget<Fl_Group, backend::ScrollingView>(View, 0, 0, 1, 1), boxView_(View) {}
 
 int ScrollBoxWidget::handle(int Event) {
   switch (Event) {
@@ -24,7 +24,7 @@ int ScrollBoxWidget::handle(int Event) {
     case FL_KEYBOARD:
       return 0;  // no keyboard scrolling; Enter and Space do nothing
     default:
-      return ContainerWidget<Fl_Group>::handle(Event);
+      return ContainerWidget<Fl_Group, backend::ScrollingView>::handle(Event);
   }
 }
 

@@ -9,7 +9,7 @@ namespace vcl::fltk {
 class ScrollBoxView;
 
 // The scroll box's group: it holds the focus itself and draws the sunken edge.
-class ScrollBoxWidget : public ContainerWidget<Fl_Group> {
+class ScrollBoxWidget : public ContainerWidget<Fl_Group, backend::ScrollingView> {
  public:
   explicit ScrollBoxWidget(ScrollBoxView& View);
   int handle(int Event) override;

@@ -5,13 +5,15 @@
 #include <algorithm>
 
 #include "framework/backend/CoreEvents.h"
+#include "framework/backend/FormView.h"
 #include "framework/backend/fltk/NoCurrentGroup.h"
 #include "framework/backend/fltk/ScrollBarWidget.h"
 
 namespace vcl::fltk {
 
-ScrollingView::ScrollingView(TScrollingWinControl& Control)
-    : ControlView(Control), control_(Control) {
+template <class Interface>
+ScrollingView<Interface>::ScrollingView(TScrollingWinControl& Control)
+    : ControlView<Interface>(Control), control_(Control) {
   const NoCurrentGroup detached;
   horzBar_ = std::make_unique<ScrollBarWidget>(false, [this](TScrollCode Code, int Pos) {
     backend::CoreEvents::ScrollBarAction(control_, TScrollBarKind::sbHorizontal, Code, Pos);
@@ -23,36 +25,45 @@ ScrollingView::ScrollingView(TScrollingWinControl& Control)
   vertBar_->hide();
 }
 
-ScrollingView::~ScrollingView() = default;
+template <class Interface>
+ScrollingView<Interface>::~ScrollingView() = default;
 
-void ScrollingView::AttachBars() {
-  Group().add(*horzBar_);
-  Group().add(*vertBar_);
+template <class Interface>
+void ScrollingView<Interface>::SetGroup(Fl_Group& Container) {
+  group_ = &Container;
+  this->SetWidget(Container);
+  Container.add(*horzBar_);
+  Container.add(*vertBar_);
 }
 
-bool ScrollingView::IsBar(const Fl_Widget& Widget) const {
+template <class Interface>
+bool ScrollingView<Interface>::IsBar(const Fl_Widget& Widget) const {
   return &Widget == horzBar_.get() || &Widget == vertBar_.get();
 }
 
-void ScrollingView::AttachChild(backend::ControlView& Child) {
+template <class Interface>
+void ScrollingView<Interface>::AttachChild(backend::ControlView& Child) {
   // Controls go below the bars so a click on a bar always reaches the bar.
   Group().insert(Child.Native().Widget(), horzBar_.get());
 }
 
-backend::Point ScrollingView::ChildOrigin() const {
-  const backend::Rect inner = InnerBox();
+template <class Interface>
+backend::Point ScrollingView<Interface>::ChildOrigin() const {
+  const backend::Rect inner = this->InnerBox();
   return {inner.x, inner.y};
 }
 
-void ScrollingView::ShowScrollBars(const backend::ScrollBarState& Horz,
-                                   const backend::ScrollBarState& Vert) {
+template <class Interface>
+void ScrollingView<Interface>::ShowScrollBars(const backend::ScrollBarState& Horz,
+                                              const backend::ScrollBarState& Vert) {
   horz_ = Horz;
   vert_ = Vert;
   PlaceBars();
 }
 
-void ScrollingView::PlaceBars() {
-  const auto [x, y, w, h] = InnerBox();
+template <class Interface>
+void ScrollingView<Interface>::PlaceBars() {
+  const auto [x, y, w, h] = this->InnerBox();
   const int s = ScrollBarThickness;
   const bool horz = horz_.Shown;
   const bool vert = vert_.Shown;
@@ -73,9 +84,13 @@ void ScrollingView::PlaceBars() {
   Group().redraw();
 }
 
-void ScrollingView::PlaceContents() {
+template <class Interface>
+void ScrollingView<Interface>::PlaceContents() {
   PlaceBars();
   for (int i = 0; i < control_.ControlCount(); ++i) control_.Controls(i)->View().Place();
 }
+
+template class ScrollingView<backend::ScrollingView>;
+template class ScrollingView<backend::FormView>;
 
 }  // namespace vcl::fltk

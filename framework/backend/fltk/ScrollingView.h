@@ -20,12 +20,13 @@ inline constexpr int ScrollBarThickness = 16;  // pixels
 // The view of a control that scrolls its children with two automatic scroll bars: a form or
 // a scroll box. Children count from the inner area's top-left; scrolling moves them. The bars
 // are widgets of the container, placed in its window's coordinates.
-class ScrollingView : public ControlView, public virtual backend::ScrollingView {
+template <class Interface>
+class ScrollingView : public ControlView<Interface> {
  public:
   explicit ScrollingView(TScrollingWinControl& Control);
   ~ScrollingView() override;
 
-  virtual Fl_Group& Group() const = 0;
+  Fl_Group& Group() const { return *group_; }
 
   TScrollingWinControl& Scrolling() const { return control_; }
   int VertBarWidth() const override { return ScrollBarThickness; }
@@ -43,13 +44,15 @@ class ScrollingView : public ControlView, public virtual backend::ScrollingView 
   // The control moved: the bars and the children's widgets go with it.
   void PlaceContents();
 
-  // Derived views call this once their group widget exists.
-  void AttachBars();
+  // Derived views call this once their group widget exists: it is the view's widget, and
+  // holds the bars.
+  void SetGroup(Fl_Group& Container);
 
  private:
   void PlaceBars();
 
   TScrollingWinControl& control_;
+  Fl_Group* group_ = nullptr;
   backend::ScrollBarState horz_;
   backend::ScrollBarState vert_;
   std::unique_ptr<ScrollBarWidget> horzBar_;

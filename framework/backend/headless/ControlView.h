@@ -12,13 +12,13 @@ namespace vcl::headless {
 
 // A control's view with nothing to draw on: placing and painting do nothing; the focus is
 // recorded.
-// Template over the interface it implements, so that each view has one line of bases.
+// Template over the interface it implements, which is its one base.
 template <class Interface>
-class ControlView : public Interface, public backend::NativeView {
+class ControlView : public Interface {
  public:
   explicit ControlView(TControl& Control) : control_(Control) {}
 
-  backend::NativeView& Native() override { return *this; }
+  backend::NativeView& Native() override { return native_; }
   void AttachChild(backend::ControlView&) override {}
   void DetachChild(backend::ControlView&) override {}
   backend::Point ChildOrigin() const override { return {}; }
@@ -32,6 +32,7 @@ class ControlView : public Interface, public backend::NativeView {
 
  private:
   TControl& control_;
+  backend::NativeView native_;
 };
 
 }  // namespace vcl::headless

@@ -3,10 +3,6 @@
 namespace vcl::backend {
 
 // A headless container needs nothing of its children's views.
-class NativeView {
- protected:
-  NativeView() = default;
-  ~NativeView() = default;
-};
+class NativeView {};
 
 }  // namespace vcl::backend

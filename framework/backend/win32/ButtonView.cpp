@@ -9,6 +9,7 @@ namespace vcl::win32 {
 
 ButtonView::ButtonView(TButton& Button) : WindowedControlView(Button), owner_(Button) {
   button_ = std::make_unique<PushButton>(ApplicationHost::Parking(), RECT{}, L"");
+  Native().SetWindow(button_->Handle());
   button_->SetClickHandler([this] { backend::CoreEvents::Clicked(owner_); });
   button_->SetFocusHandler([this] { backend::CoreEvents::FocusReceived(owner_); });
   button_->SetFocusLostHandler([this] { backend::CoreEvents::FocusLost(owner_); });

@@ -16,7 +16,7 @@ namespace vcl::win32 {
 // rules, which show the button pushed while Space is down. The system button's own Space
 // handling would take and release the mouse capture on every press, and each release sends a
 // mouse move to the window under the pointer, in Wine another process's.
-class ButtonView : public WindowedControlView, public backend::ButtonView {
+class ButtonView : public WindowedControlView<backend::ButtonView> {
  public:
   explicit ButtonView(TButton& Button);
 

@@ -13,10 +13,16 @@ namespace vcl::win32 {
 // A control without a window of its own; the container it sits in paints it.
 class WindowlessChild {
  public:
-  virtual ~WindowlessChild() = default;
-  // Its area in the container's client coordinates.
-  virtual RECT Bounds() const = 0;
-  virtual void Paint(HDC Dc) const = 0;
+  // Bounds gives its area in the container's client coordinates.
+  WindowlessChild(std::function<RECT()> Bounds, std::function<void(HDC Dc)> Paint)
+      : bounds_(std::move(Bounds)), paint_(std::move(Paint)) {}
+
+  RECT Bounds() const { return bounds_(); }
+  void Paint(HDC Dc) const { paint_(Dc); }
+
+ private:
+  std::function<RECT()> bounds_;
+  std::function<void(HDC Dc)> paint_;
 };
 
 // A window that holds controls and scrolls them with its own scroll bars: a form or a scroll

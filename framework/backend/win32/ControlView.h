@@ -5,15 +5,19 @@
 
 namespace vcl::win32 {
 
-// The view of a control that sits in a container.
-class ControlView : public virtual backend::ControlView, public backend::NativeView {
+// The view of a control that sits in a container, derived from the interface it implements.
+template <class Interface>
+class ControlView : public Interface {
  public:
-  backend::NativeView& Native() override { return *this; }
+  backend::NativeView& Native() override { return native_; }
 
   // Non-containers never get children.
   void AttachChild(backend::ControlView&) override {}
   void DetachChild(backend::ControlView&) override {}
   backend::Point ChildOrigin() const override { return {}; }
+
+ private:
+  backend::NativeView native_;
 };
 
 }  // namespace vcl::win32

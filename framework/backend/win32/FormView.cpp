@@ -44,18 +44,6 @@ void FormView::Place() {
       RECT{form_.Left(), form_.Top(), form_.Left() + form_.Width(), form_.Top() + form_.Height()});
 }
 
-void FormView::Invalidate() {
-  window_->InvalidateAll();
-}
-
-void FormView::TakeFocus() {
-  SetFocus(window_->Handle());
-}
-
-bool FormView::HasFocus() const {
-  return GetFocus() == window_->Handle();
-}
-
 void FormView::Show(ShowState State) {
   shown_ = true;
   ApplicationHost::FormShown(*this, true);

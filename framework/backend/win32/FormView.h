@@ -6,7 +6,6 @@
 
 #include "framework/backend/FormView.h"
 #include "framework/backend/win32/FormWindow.h"
-#include "framework/backend/win32/NativeView.h"
 #include "framework/backend/win32/ScrollingView.h"
 
 namespace vcl {
@@ -17,7 +16,7 @@ namespace vcl::win32 {
 
 // A form's view: its top-level window, owned by the application window, and the GDI font
 // every control on it gets.
-class FormView : public ScrollingView, public backend::FormView, public backend::NativeView {
+class FormView : public ScrollingView<backend::FormView> {
  public:
   explicit FormView(TForm& Form);
   ~FormView() override;
@@ -29,14 +28,8 @@ class FormView : public ScrollingView, public backend::FormView, public backend:
   FormWindow& Window() const { return *window_; }
 
   ContainerWindow& Container() const override { return *window_; }
-  // A form is a top-level window: it never goes into a container.
-  backend::NativeView& Native() override { return *this; }
-  void AttachTo(ContainerWindow*) override {}
-
+  // A top-level window: its frame's outer bounds are the form's.
   void Place() override;
-  void Invalidate() override;
-  void TakeFocus() override;
-  bool HasFocus() const override;
 
   void Show(ShowState State) override;
   void Hide() override;

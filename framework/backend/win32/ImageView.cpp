@@ -9,14 +9,13 @@
 
 namespace vcl::win32 {
 
-ImageView::~ImageView() {
-  if (container_ != nullptr) container_->RemoveWindowless(*this);
+ImageView::ImageView(TImage& Image)
+    : image_(Image), windowless_([this] { return Bounds(); }, [this](HDC Dc) { Paint(Dc); }) {
+  Native().SetWindowless(windowless_);
 }
 
-void ImageView::AttachTo(ContainerWindow* Container) {
-  if (container_ != nullptr) container_->RemoveWindowless(*this);
-  container_ = Container;
-  if (container_ != nullptr) container_->AddWindowless(*this);
+ImageView::~ImageView() {
+  Native().AttachTo(nullptr);  // out of the container's list before the painter goes
 }
 
 void ImageView::Place() {
@@ -24,7 +23,8 @@ void ImageView::Place() {
 }
 
 void ImageView::Invalidate() {
-  if (container_ != nullptr && image_.Visible()) container_->InvalidateArea(Bounds());
+  ContainerWindow* container = Native().Container();
+  if (container != nullptr && image_.Visible()) container->InvalidateArea(Bounds());
 }
 
 RECT ImageView::Bounds() const {

@@ -11,24 +11,23 @@ namespace vcl::win32 {
 
 // An image control's view: no window; the container paints the picture after erasing its
 // background, 1:1 from the control's top-left corner and cut to the control's size.
-class ImageView : public ControlView, public WindowlessChild {
+class ImageView : public ControlView<backend::ControlView> {
  public:
-  explicit ImageView(TImage& Image) : image_(Image) {}
+  explicit ImageView(TImage& Image);
   ~ImageView() override;
 
-  void AttachTo(ContainerWindow* Container) override;
   void Place() override;
   void Invalidate() override;
   void Redraw() override { Invalidate(); }
   void TakeFocus() override {}
   bool HasFocus() const override { return false; }
 
-  RECT Bounds() const override;
-  void Paint(HDC Dc) const override;
-
  private:
+  RECT Bounds() const;
+  void Paint(HDC Dc) const;
+
   TImage& image_;
-  ContainerWindow* container_ = nullptr;
+  WindowlessChild windowless_;
 };
 
 }  // namespace vcl::win32

@@ -6,9 +6,9 @@
 
 namespace vcl::win32 {
 
-ScrollBoxView::ScrollBoxView(TScrollBox& Box)
-    : ScrollingView(Box), WindowedControlView(Box), box_(Box) {
+ScrollBoxView::ScrollBoxView(TScrollBox& Box) : ScrollingView(Box), box_(Box) {
   window_ = std::make_unique<ScrollBoxWindow>(ApplicationHost::Parking(), RECT{});
+  Native().SetWindow(window_->Handle());
   ConnectWindow();
   window_->SetFocusHandler([this] { backend::CoreEvents::FocusReceived(box_); });
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "framework/backend/CoreEvents.h"
-
-#include "framework/backend/win32/NativeView.h"
+#include "framework/backend/FormView.h"
 
 namespace vcl::win32 {
 namespace {
@@ -31,7 +30,8 @@ TScrollCode CodeOf(ScrollCommand Command) {
 
 }  // namespace
 
-void ScrollingView::ConnectWindow() {
+template <class Interface>
+void ScrollingView<Interface>::ConnectWindow() {
   Container().SetScrollHandler([this](bool Vertical, const ScrollRequest& Request) {
     backend::CoreEvents::ScrollBarAction(
         control_, Vertical ? TScrollBarKind::sbVertical : TScrollBarKind::sbHorizontal,
@@ -40,35 +40,39 @@ void ScrollingView::ConnectWindow() {
   Container().SetResizeHandler([this] { backend::CoreEvents::ClientResized(control_); });
 }
 
-void ScrollingView::AttachChild(backend::ControlView& Child) {
+template <class Interface>
+void ScrollingView<Interface>::AttachChild(backend::ControlView& Child) {
   Child.Native().AttachTo(&Container());
 }
 
-void ScrollingView::DetachChild(backend::ControlView& Child) {
+template <class Interface>
+void ScrollingView<Interface>::DetachChild(backend::ControlView& Child) {
   Child.Native().AttachTo(nullptr);
 }
 
-backend::Rect ScrollingView::InnerBox() const {
+template <class Interface>
+backend::Rect ScrollingView<Interface>::InnerBox() const {
   const RECT inner = win32::InnerBox(Container().Handle());
   return {0, 0, inner.right - inner.left, inner.bottom - inner.top};
 }
 
-int ScrollingView::VertBarWidth() const {
+template <class Interface>
+int ScrollingView<Interface>::VertBarWidth() const {
   return GetSystemMetrics(SM_CXVSCROLL);
 }
 
-int ScrollingView::HorzBarHeight() const {
+template <class Interface>
+int ScrollingView<Interface>::HorzBarHeight() const {
   return GetSystemMetrics(SM_CYHSCROLL);
 }
 
-void ScrollingView::ShowScrollBars(const backend::ScrollBarState& Horz,
-                                   const backend::ScrollBarState& Vert) {
+template <class Interface>
+void ScrollingView<Interface>::ShowScrollBars(const backend::ScrollBarState& Horz,
+                                              const backend::ScrollBarState& Vert) {
   Container().ApplyScrollBars(Horz, Vert);
 }
 
-void ScrollingView::Redraw() {
-  RedrawWindow(Container().Handle(), nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
+template class ScrollingView<backend::ScrollingView>;
+template class ScrollingView<backend::FormView>;
 
 }  // namespace vcl::win32

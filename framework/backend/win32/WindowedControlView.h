@@ -9,15 +9,15 @@ class TWinControl;
 
 namespace vcl::win32 {
 
-// The view of a control with a child window of its own (a button, a scroll box): the window
-// sits in the parent's client area at the control's bounds, shown while the control is.
-class WindowedControlView : public ControlView {
+// The view of a control with a window of its own (a button, a scroll box, a form): a child
+// window sits in the parent's client area at the control's bounds, shown while the control is.
+template <class Interface>
+class WindowedControlView : public ControlView<Interface> {
  public:
   explicit WindowedControlView(TWinControl& Control) : control_(Control) {}
 
   virtual HWND Handle() const = 0;
 
-  void AttachTo(ContainerWindow* Container) override;
   void Place() override;
   void Invalidate() override;
   void Redraw() override;
@@ -31,7 +31,6 @@ class WindowedControlView : public ControlView {
 
  private:
   TWinControl& control_;
-  bool attached_ = false;
 };
 
 }  // namespace vcl::win32

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "framework/backend/fltk/ScrollBarGeometry.h"
+#include "framework/ScrollBarGeometry.h"
 
-namespace vcl::fltk {
+namespace vcl {
 
 // Printed by GoogleTest in failures.
 void PrintTo(const ScrollBarGeometry::Box& B, std::ostream* Out) {
@@ -257,4 +257,4 @@ TEST(ScrollBarGeometry, ADraggedThumbKeepsItsGripAndFallsBackOutsideTheMargin) {
 }
 
 }  // namespace
-}  // namespace vcl::fltk
+}  // namespace vcl

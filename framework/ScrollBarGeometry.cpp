@@ -1,8 +1,8 @@
-#include "framework/backend/fltk/ScrollBarGeometry.h"
+#include "framework/ScrollBarGeometry.h"
 
 #include <algorithm>
 
-namespace vcl::fltk {
+namespace vcl {
 namespace {
 
 constexpr int MinThumbLength = 8;  // pixels
@@ -107,4 +107,4 @@ int ScrollBarGeometry::DragPosition(int X, int Y, int Grip, int Start) const {
   return PositionForThumbAt(a, Along(X, Y) - Grip - a.trackStart);
 }
 
-}  // namespace vcl::fltk
+}  // namespace vcl

@@ -1,12 +1,13 @@
 #pragma once
 
-namespace vcl::fltk {
+namespace vcl {
 
 // Where the parts of a classic scroll bar lie: an arrow at each end, the track between them and
 // a thumb whose length is the page's share of the range (never under a minimum, and none at all
 // when the track is too short for it). All points and boxes are in the coordinates of the bar's
-// own box, that is, the window's. A plain value: the widget makes one from its current state
-// whenever it needs it, so that all of this can be checked without a display.
+// own box, that is, the window's. For a backend whose toolkit has no such bar and draws its own:
+// a plain value that the bar makes from its current state whenever it needs it, so that all of
+// this is checked without a display.
 class ScrollBarGeometry {
  public:
   enum class Part { Nowhere, FirstArrow, SecondArrow, TrackBefore, TrackAfter, Thumb };
@@ -55,4 +56,4 @@ class ScrollBarGeometry {
   int page_;
 };
 
-}  // namespace vcl::fltk
+}  // namespace vcl
