@@ -6,27 +6,23 @@
 #include <new>
 #include <utility>
 
+#include "ByteSource.h"
 #include "ERangeError.h"
 #include "EReadError.h"
 #include "EStreamError.h"
 #include "ReadOnlyFile.h"
 
 namespace runtime {
-namespace {
 
-std::int64_t ReadFromFile(ReadOnlyFile& File, void* Buffer, std::size_t Count) {
-  return File.ReadSome(Buffer, Count);
-}
-
-TMemoryStream::ReadFunction systemRead = &ReadFromFile;
-
-}  // namespace
-
+// The file is closed on every way out, right after the last read.
 void TMemoryStream::LoadFromFile(const std::string& FileName) {
   ReadOnlyFile file(FileName);
+  LoadFromSource(file);
+}
 
-  if (file.Size() > std::numeric_limits<std::int32_t>::max()) throw ERangeError();
-  const auto size = static_cast<std::size_t>(file.Size());
+void TMemoryStream::LoadFromSource(ByteSource& Source) {
+  if (Source.Size() > std::numeric_limits<std::int32_t>::max()) throw ERangeError();
+  const auto size = static_cast<std::size_t>(Source.Size());
 
   std::unique_ptr<std::byte[]> block;
   if (size > 0) {
@@ -36,11 +32,10 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
 
   std::size_t got = 0;
   while (got < size) {
-    const std::int64_t n = systemRead(file, block.get() + got, size - got);
+    const std::int64_t n = Source.ReadSome(block.get() + got, size - got);
     if (n <= 0) throw EReadError();
     got += static_cast<std::size_t>(n);
   }
-  file.Close();
 
   memory_ = std::move(block);
   size_ = static_cast<std::int64_t>(size);
@@ -59,10 +54,6 @@ std::int32_t TMemoryStream::Read(void* Buffer, std::int32_t Count) noexcept {
   std::memcpy(Buffer, memory_.get() + position_, static_cast<std::size_t>(n));
   position_ += n;
   return n;
-}
-
-TMemoryStream::ReadFunction TMemoryStream::SetReadFunction(ReadFunction Read) noexcept {
-  return std::exchange(systemRead, Read != nullptr ? Read : &ReadFromFile);
 }
 
 }  // namespace runtime

@@ -7,22 +7,21 @@
 
 namespace runtime {
 
-class ReadOnlyFile;
+class ByteSource;
 
 // A block of memory read and written like a file. LoadFromFile replaces the
 // contents with a whole file, or leaves the stream untouched when it fails.
 class TMemoryStream {
  public:
-  // Reads from the open file as ReadOnlyFile::ReadSome does; tests swap it to make a read come
-  // up short.
-  using ReadFunction = std::int64_t (*)(ReadOnlyFile& File, void* Buffer, std::size_t Count);
-
   TMemoryStream() = default;
   TMemoryStream(const TMemoryStream&) = delete;
   TMemoryStream& operator=(const TMemoryStream&) = delete;
 
   // Raises EFOpenError, ERangeError, EReadError or EStreamError (out of memory).
   void LoadFromFile(const std::string& FileName);
+  // The same from any source: all the bytes it announces. Raises ERangeError, EReadError (the
+  // bytes ended early or a read failed) or EStreamError (out of memory).
+  void LoadFromSource(ByteSource& Source);
 
   std::int64_t Size() const noexcept { return size_; }
   std::int64_t Position() const noexcept { return position_; }
@@ -31,9 +30,6 @@ class TMemoryStream {
 
   // Copies up to Count bytes from the current position; returns how many it copied.
   std::int32_t Read(void* Buffer, std::int32_t Count) noexcept;
-
-  // Installs Read (nullptr: the file's own) and returns the previous one.
-  static ReadFunction SetReadFunction(ReadFunction Read) noexcept;
 
  private:
   std::unique_ptr<std::byte[]> memory_;

@@ -13,7 +13,7 @@
 #include "CurrentDirectory.h"
 #include "TempDir.h"
 #include "Timings.h"
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TPicture.h"
@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
     }
     // An error box would wait for a user: note it and close it.
     bool failed = false;
-    vcl::SetErrorBoxWatcher([&](const vcl::TShownErrorBox&) {
+    fwtest::SetErrorBoxWatcher([&](const fwtest::TShownErrorBox&) {
       failed = true;
-      vcl::CloseShownErrorBox();
+      fwtest::CloseShownErrorBox();
     });
     int clicks = 0;
     ui::Form1->Button1->SetOnClick([&](vcl::TObject* Sender) {
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     }
     winbench::Report("the click: Space -> picture repainted", "imaview's form (Button1Click)",
                      formTimes, "bare GDI: 65,536 SetPixel, 1 BitBlt", floorTimes, ratios);
-    vcl::SetErrorBoxWatcher(nullptr);
+    fwtest::SetErrorBoxWatcher(nullptr);
   } catch (const std::exception& E) {
     std::fprintf(stderr, "click bench: %s\n", E.what());
     return 1;

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "framework/ErrorBoxWatch.h"
-
 namespace vcl {
 class TFont;
 }
@@ -29,10 +27,6 @@ void ReleaseMouseCapture();
 // The modal error box: a stop icon, Text and one OK button, captioned Caption. Returns once
 // the user has closed it.
 void ShowErrorBox(const std::string& Caption, const std::string& Text);
-// For tests: called with each error box once it waits for the user; returns the previous one.
-TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher);
-// For tests: presses OK on the error box on screen; false when none is shown.
-bool CloseShownErrorBox();
 
 // The screen's resolution in dots per inch.
 int ScreenPixelsPerInch();

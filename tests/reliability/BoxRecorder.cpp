@@ -5,13 +5,13 @@
 namespace reliability {
 
 BoxRecorder::BoxRecorder()
-    : previous_(vcl::SetErrorBoxWatcher([this](const vcl::TShownErrorBox& Box) {
+    : previous_(fwtest::SetErrorBoxWatcher([this](const fwtest::TShownErrorBox& Box) {
         texts_.push_back(Box.Text);
-        vcl::CloseShownErrorBox();
+        fwtest::CloseShownErrorBox();
       })) {}
 
 BoxRecorder::~BoxRecorder() {
-  vcl::SetErrorBoxWatcher(std::move(previous_));
+  fwtest::SetErrorBoxWatcher(std::move(previous_));
 }
 
 }  // namespace reliability

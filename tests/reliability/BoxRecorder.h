@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 
 namespace reliability {
 
@@ -20,7 +20,7 @@ class BoxRecorder {
 
  private:
   std::vector<std::string> texts_;
-  vcl::TErrorBoxWatcher previous_;
+  fwtest::TErrorBoxWatcher previous_;
 };
 
 }  // namespace reliability

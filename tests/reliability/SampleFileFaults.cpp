@@ -5,33 +5,8 @@
 #include <stdexcept>
 
 #include "image/ImageConstants.h"
-#include "runtime/ReadOnlyFile.h"
-#include "runtime/TMemoryStream.h"
 
 namespace reliability {
-namespace {
-
-// The file ends early while it is read: the first read gets half, the next finds nothing.
-class ShortReads {
- public:
-  ShortReads() : previous_(runtime::TMemoryStream::SetReadFunction(&HalfThenEnd)) {
-    served = false;
-  }
-  ~ShortReads() { runtime::TMemoryStream::SetReadFunction(previous_); }
-  ShortReads(const ShortReads&) = delete;
-  ShortReads& operator=(const ShortReads&) = delete;
-
- private:
-  static std::int64_t HalfThenEnd(runtime::ReadOnlyFile& File, void* Buffer, std::size_t Count) {
-    if (served) return 0;
-    served = true;
-    return File.ReadSome(Buffer, Count / 2);
-  }
-  static inline bool served = false;
-  runtime::TMemoryStream::ReadFunction previous_;
-};
-
-}  // namespace
 
 std::vector<std::uint8_t> FaultFile(std::size_t Size) {
   std::vector<std::uint8_t> bytes(Size);
@@ -60,11 +35,6 @@ Held Sparse(std::int64_t Size) {
   std::ofstream(image::SampleFileName, std::ios::binary | std::ios::trunc).close();
   std::filesystem::resize_file(image::SampleFileName, static_cast<std::uintmax_t>(Size));
   return nullptr;
-}
-
-Held ShortRead() {
-  Bytes(image::SampleBytes);
-  return std::make_shared<ShortReads>();
 }
 
 }  // namespace reliability

@@ -7,7 +7,7 @@
 
 namespace reliability {
 
-// What a fault leaves in place (a process, a socket, a seam) while its click runs; released
+// What a fault leaves in place (a process, a socket, a redirected import) while its click runs; released
 // after it. Null where the file itself is the whole fault.
 using Held = std::shared_ptr<void>;
 
@@ -21,6 +21,8 @@ Held Nothing();                  // no 1.ima at all
 Held Directory();                // a folder
 Held Bytes(std::size_t Size);    // Size bytes of FaultFile
 Held Sparse(std::int64_t Size);  // Size bytes, all of them a hole
-Held ShortRead();                // a full file whose reading ends halfway
+// A file whose reading ends before the size it announced. Each system makes its own: posix/
+// and win32/ShortRead.cpp.
+Held ShortRead();
 
 }  // namespace reliability

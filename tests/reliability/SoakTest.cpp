@@ -15,7 +15,7 @@
 #include "FormDriver.h"
 #include "ProcessFigures.h"
 #include "TempDir.h"
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 #include "framework/TBitmap.h"
 #include "framework/TKey.h"
 #include "framework/TPicture.h"
@@ -46,11 +46,11 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
   int boxes = 0;
   int otherBoxes = 0;
   struct WatcherScope {
-    vcl::TErrorBoxWatcher previous;
-    ~WatcherScope() { vcl::SetErrorBoxWatcher(std::move(previous)); }
-  } watcher{vcl::SetErrorBoxWatcher([&](const vcl::TShownErrorBox& Box) {
+    fwtest::TErrorBoxWatcher previous;
+    ~WatcherScope() { fwtest::SetErrorBoxWatcher(std::move(previous)); }
+  } watcher{fwtest::SetErrorBoxWatcher([&](const fwtest::TShownErrorBox& Box) {
     ++(Box.Text == "Cannot open file 1.ima." ? boxes : otherBoxes);
-    vcl::CloseShownErrorBox();
+    fwtest::CloseShownErrorBox();
   })};
   const std::filesystem::path goodFolder = std::filesystem::current_path();
   const testsupport::TempDir emptyFolder;

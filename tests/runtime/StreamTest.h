@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CurrentDirectory.h"
 #include "TempDir.h"
+#include "runtime/ByteSource.h"
 #include "runtime/Exception.h"
+#include "runtime/ReadOnlyFile.h"
 #include "runtime/TMemoryStream.h"
 
 namespace streamtest {
@@ -40,17 +44,23 @@ class TMemoryStreamTest : public ::testing::Test {
   testsupport::CurrentDirectory inDir_{dir_.Path()};
 };
 
-// Swaps the stream's read call for one test.
-class ReadFunctionGuard {
+// A file opened as the program opens it, read through Read instead of its own reads: reads
+// that come up short, or a step taken while the file is open and being read.
+class FileReads : public runtime::ByteSource {
  public:
-  explicit ReadFunctionGuard(runtime::TMemoryStream::ReadFunction Read)
-      : previous_(runtime::TMemoryStream::SetReadFunction(Read)) {}
-  ~ReadFunctionGuard() { runtime::TMemoryStream::SetReadFunction(previous_); }
-  ReadFunctionGuard(const ReadFunctionGuard&) = delete;
-  ReadFunctionGuard& operator=(const ReadFunctionGuard&) = delete;
+  using Read = std::function<std::int64_t(runtime::ReadOnlyFile& File, void* Buffer,
+                                          std::size_t Count)>;
+
+  FileReads(const std::string& FileName, Read Read) : file_(FileName), read_(std::move(Read)) {}
+
+  std::int64_t Size() const noexcept override { return file_.Size(); }
+  std::int64_t ReadSome(void* Buffer, std::size_t Count) noexcept override {
+    return read_(file_, Buffer, Count);
+  }
 
  private:
-  runtime::TMemoryStream::ReadFunction previous_;
+  runtime::ReadOnlyFile file_;
+  Read read_;
 };
 
 }  // namespace streamtest

@@ -15,7 +15,7 @@ namespace {
 
 using runtime::TMemoryStream;
 using streamtest::Counting;
-using streamtest::ReadFunctionGuard;
+using streamtest::FileReads;
 using streamtest::TMemoryStreamTest;
 namespace fs = std::filesystem;
 
@@ -66,11 +66,11 @@ TEST_F(TMemoryStreamTest, ReadComingUpShortIsAStreamReadErrorAndKeepsTheOldConte
   stream.LoadFromFile("1.ima");
   const void* before = stream.Memory();
 
-  ReadFunctionGuard guard(&ShortRead);
+  FileReads shortReads("1.ima", &ShortRead);
   EXPECT_THROW(
       {
         try {
-          stream.LoadFromFile("1.ima");
+          stream.LoadFromSource(shortReads);
         } catch (const runtime::EReadError& e) {
           EXPECT_EQ(e.Message(), "Stream read error");
           throw;

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 using runtime::TMemoryStream;
 using runtime::UniqueHandle;
 using streamtest::Counting;
-using streamtest::ReadFunctionGuard;
+using streamtest::FileReads;
 using streamtest::TMemoryStreamTest;
 namespace fs = std::filesystem;
 
@@ -50,37 +50,53 @@ TEST_F(TMemoryStreamTest, WritersAreKeptOutDuringTheReadAndMayOpenRightAfter) {
   dir_.Write("1.ima", Counting(64));
   TMemoryStream stream;
   {
-    ReadFunctionGuard guard(&ReadWhileAWriterTries);
-    stream.LoadFromFile("1.ima");
+    FileReads reads("1.ima", &ReadWhileAWriterTries);
+    stream.LoadFromSource(reads);
   }
   EXPECT_EQ(writerErrorDuringRead, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-  EXPECT_EQ(WriterOpenError(), 0u);
   EXPECT_EQ(stream.Size(), 64);
+  // The program's own load gives the file back as soon as it has read it.
+  stream.LoadFromFile("1.ima");
+  EXPECT_EQ(WriterOpenError(), 0u);
 }
 
-std::int64_t NothingArrives(runtime::ReadOnlyFile&, void*, std::size_t) {
-  return 0;
+// 0 when no handle holds the file any more: an open that shares nothing succeeds.
+DWORD ExclusiveOpenError(const std::string& Name) {
+  const UniqueHandle file(::CreateFileW(fs::path(Name).c_str(), GENERIC_READ, 0, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file ? 0 : ::GetLastError();
 }
+
+// Where the tests run under Wine, Linux's system files are there too: they announce a page and
+// deliver a few bytes, a real file whose reading ends early.
+const char* const ReadsShort = "Z:\\sys\\devices\\system\\cpu\\online";
 
 // A handle left open would keep every writer out until the process ends.
 TEST_F(TMemoryStreamTest, EveryFailureAfterTheOpenClosesTheFile) {
-  const std::pair<const char*, std::function<void()>> cases[] = {
-      {"read comes up short",
-       [this] {
-         dir_.Write("1.ima", Counting(64));
-         ReadFunctionGuard guard(&NothingArrives);
-         ExpectLoadFails("Stream read error");
-       }},
-      {"size out of range",
-       [this] {
-         fs::resize_file(dir_.Write("1.ima", {}), 3ull << 30);
-         ExpectLoadFails("Range check error");
-       }},
+  struct FailureCase {
+    const char* name;
+    std::string file;
+    const char* message;
   };
-  for (const auto& [name, fail] : cases) {
+  fs::resize_file(dir_.Write("1.ima", {}), 3ull << 30);
+  const FailureCase cases[] = {
+      {"read comes up short", ReadsShort, "Stream read error"},
+      {"size out of range", "1.ima", "Range check error"},
+  };
+  for (const auto& [name, file, message] : cases) {
     SCOPED_TRACE(name);
-    fail();
-    EXPECT_EQ(WriterOpenError(), 0u);
+    if (::GetFileAttributesW(fs::path(file).c_str()) == INVALID_FILE_ATTRIBUTES) {
+      ADD_FAILURE() << "no file here reads short: " << file;
+      continue;
+    }
+    TMemoryStream stream;
+    try {
+      stream.LoadFromFile(file);
+      ADD_FAILURE() << "loaded";
+    } catch (const runtime::Exception& e) {
+      EXPECT_EQ(e.Message(), message);
+    }
+    EXPECT_EQ(ExclusiveOpenError(file), 0u);
   }
 }
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "FormDriver.h"
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 #include "framework/backend/Platform.h"
 #include "ui/Unit1.h"
 
@@ -47,12 +47,12 @@ class RealKeysTest : public ::testing::Test {
 
   RealKeysTest() {
     form_.WriteSampleFile(uitest::SampleFile([](int, int) { return std::uint16_t{0x0800}; }));
-    boxes_ = vcl::SetErrorBoxWatcher([this](const vcl::TShownErrorBox&) {
+    boxes_ = fwtest::SetErrorBoxWatcher([this](const fwtest::TShownErrorBox&) {
       ++shownBoxes_;
-      vcl::CloseShownErrorBox();
+      fwtest::CloseShownErrorBox();
     });
   }
-  ~RealKeysTest() override { vcl::SetErrorBoxWatcher(std::move(boxes_)); }
+  ~RealKeysTest() override { fwtest::SetErrorBoxWatcher(std::move(boxes_)); }
 
   // Presses and releases Sym on the real keyboard, Shift held too when asked, and returns once
   // FLTK has handled the release.
@@ -90,7 +90,7 @@ class RealKeysTest : public ::testing::Test {
 
   static inline KeyCode usY_ = 0;
   uitest::FormDriver form_;
-  vcl::TErrorBoxWatcher boxes_;
+  fwtest::TErrorBoxWatcher boxes_;
   int shownBoxes_ = 0;
 };
 

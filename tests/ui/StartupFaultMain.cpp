@@ -2,17 +2,22 @@
 // TForm1's form description, so creating the main window raises an Exception; with the
 // argument "other" the main window's memory cannot be had (std::bad_alloc) before that.
 // Each error box is printed to stdout and closed at once; with "box-fails" showing the
-// box then fails as well, as it could for want of memory.
+// box then fails as well, as it could for want of memory: on FLTK the toolkit's wait fails
+// while the box is up, on Win32 the system cannot make the box at all.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
 
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 #include "framework/ProgramEntry.h"
 #include "framework/backend/Platform.h"
 #include "ui/Unit1.h"
+#ifdef _WIN32
+#include "RefusedErrorBoxes.h"
+#endif
 
 namespace {
 
@@ -43,10 +48,14 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   failFormAllocation = mode == "other";
   const bool boxFails = mode == "box-fails";
-  vcl::SetErrorBoxWatcher([boxFails](const vcl::TShownErrorBox& Box) {
+#ifdef _WIN32
+  // An error cannot leave the system's box from inside it; the box fails by not coming up.
+  const auto refused = boxFails ? std::make_unique<fwtest::RefusedErrorBoxes>() : nullptr;
+#endif
+  fwtest::SetErrorBoxWatcher([boxFails](const fwtest::TShownErrorBox& Box) {
     std::printf("box caption=[%s] text=[%s]\n", Box.Caption.c_str(), Box.Text.c_str());
     std::fflush(stdout);
-    vcl::CloseShownErrorBox();
+    fwtest::CloseShownErrorBox();
     if (boxFails) throw std::runtime_error("the error box failed");
   });
   // What the framework's own main does.

@@ -32,14 +32,13 @@ TEST(StartUp, AnyOtherErrorEscapingStartUpShowsAnEmptyBox) {
 }
 
 TEST(StartUp, AFailureWhileShowingTheErrorIsReportedOnStandardErrorAndStillEndsWith0) {
-  // The failure is made by the box's watcher. Win32 calls it from inside the system's message
-  // box, where no error may unwind: it goes to the central handling instead, which shows a box
-  // again, and the program never ends. There showing the box cannot be made to fail this way.
-  if (std::string_view(IMAVIEW_BACKEND_NAME) == "win32")
-    GTEST_SKIP() << "the watcher cannot make the Win32 error box fail";
+  // On FLTK the failure leaves the toolkit's wait while the box is up (the watcher raises it);
+  // on Win32 the system cannot make the box, which the program must not take for a closed one.
+  const bool win32 = std::string_view(IMAVIEW_BACKEND_NAME) == "win32";
   const testsupport::CommandResult run = RunStartupFault("box-fails");
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_THAT(run.Output, ::testing::EndsWith("imaview: the error box failed\n"));
+  EXPECT_THAT(run.Output, ::testing::EndsWith(win32 ? "imaview: the error box could not be shown\n"
+                                                    : "imaview: the error box failed\n"));
 }
 
 }  // namespace

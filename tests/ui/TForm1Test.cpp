@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FormDriver.h"
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 #include "framework/TApplication.h"
 #include "framework/TKey.h"
 #include "framework/TPicture.h"
@@ -56,18 +56,18 @@ std::vector<COLORREF> VisiblePart(const std::vector<COLORREF>& Picture) {
 class BoxCatcher {
  public:
   BoxCatcher()
-      : previous_(vcl::SetErrorBoxWatcher([this](const vcl::TShownErrorBox& Box) {
+      : previous_(fwtest::SetErrorBoxWatcher([this](const fwtest::TShownErrorBox& Box) {
           boxes.push_back(Box);
-          vcl::CloseShownErrorBox();
+          fwtest::CloseShownErrorBox();
         })) {}
-  ~BoxCatcher() { vcl::SetErrorBoxWatcher(std::move(previous_)); }
+  ~BoxCatcher() { fwtest::SetErrorBoxWatcher(std::move(previous_)); }
   BoxCatcher(const BoxCatcher&) = delete;
   BoxCatcher& operator=(const BoxCatcher&) = delete;
 
-  std::vector<vcl::TShownErrorBox> boxes;
+  std::vector<fwtest::TShownErrorBox> boxes;
 
  private:
-  vcl::TErrorBoxWatcher previous_;
+  fwtest::TErrorBoxWatcher previous_;
 };
 
 class Form1Test : public ::testing::Test {
@@ -229,7 +229,7 @@ TEST_F(Form1Test, AMissingFileIsReportedAndThePictureStays) {
   form.ClickButton();
 
   ASSERT_EQ(errors.boxes.size(), 1u);
-  const vcl::TShownErrorBox& box = errors.boxes.front();
+  const fwtest::TShownErrorBox& box = errors.boxes.front();
   EXPECT_EQ(box.Text, "Cannot open file 1.ima.");
   // The caption is the application's title: "imaview" for the program, the test's own name here.
   EXPECT_EQ(box.Caption, vcl::Application->Title());

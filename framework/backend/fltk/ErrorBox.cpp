@@ -7,7 +7,6 @@
 #include <FL/x.H>
 
 #include <algorithm>
-#include <utility>
 
 #include "framework/backend/fltk/SystemColors.h"
 #include "framework/backend/fltk/X11WindowProperties.h"
@@ -36,24 +35,21 @@ class StopIcon : public Fl_Widget {
   }
 };
 
-// The message, drawn as plain text: no "@" symbols, no "&" underlines.
+// The message, drawn as plain text: no "@" symbols, no "&" underlines. It is the widget's label,
+// where a reader of the window finds it, but drawn here rather than as a label.
 class MessageText : public Fl_Widget {
  public:
-  MessageText(int X, int Y, int W, int H, std::string Text)
-      : Fl_Widget(X, Y, W, H), text_(std::move(Text)) {}
-
-  const std::string& Text() const { return text_; }
+  MessageText(int X, int Y, int W, int H, const std::string& Text) : Fl_Widget(X, Y, W, H) {
+    copy_label(Text.c_str());
+  }
 
  protected:
   void draw() override {
     fl_font(FL_HELVETICA, ErrorBox::FontSize);
     fl_color(FL_BLACK);
-    fl_draw(text_.c_str(), x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP,
+    fl_draw(label(), x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP,
             nullptr, 0);
   }
-
- private:
-  std::string text_;
 };
 
 void CloseBox(Fl_Widget*, void* Box) {
@@ -90,10 +86,10 @@ struct BoxLayout {
 // window in the middle of the screen, which OK and the frame's close button hide.
 class BoxWindow : public Fl_Window {
  public:
-  BoxWindow(const BoxLayout& L, const std::string& Caption, std::string Text)
+  BoxWindow(const BoxLayout& L, const std::string& Caption, const std::string& Text)
       : Fl_Window(L.width, L.height),
         icon(ErrorBox::Margin, ErrorBox::Margin, ErrorBox::IconSize),
-        text(L.textLeft, L.textTop, L.textWidth, L.textHeight, std::move(Text)),
+        text(L.textLeft, L.textTop, L.textWidth, L.textHeight, Text),
         ok((L.width - ErrorBox::ButtonWidth) / 2, L.buttonTop, ErrorBox::ButtonWidth,
            ErrorBox::ButtonHeight, "OK") {
     end();
@@ -123,28 +119,6 @@ class BoxWindow : public Fl_Window {
   MessageText text;
   Fl_Button ok;
 };
-
-BoxWindow* shownBox = nullptr;
-TErrorBoxWatcher watcher;
-
-// What the box on screen holds, read from its widgets.
-TShownErrorBox Describe(const BoxWindow& Box) {
-  TShownErrorBox shown;
-  shown.Caption = Box.label() != nullptr ? Box.label() : "";
-  for (int i = 0; i < Box.children(); ++i) {
-    const Fl_Widget* child = Box.child(i);
-    if (!child->visible()) continue;
-    if (const auto* button = dynamic_cast<const Fl_Button*>(child)) {
-      shown.Buttons.emplace_back(button->label() != nullptr ? button->label() : "");
-    } else if (dynamic_cast<const StopIcon*>(child) != nullptr) {
-      shown.StopIcon = true;
-    } else if (const auto* text = dynamic_cast<const MessageText*>(child)) {
-      shown.Text = text->Text();
-    }
-  }
-  shown.Modal = Box.modal() != 0;
-  return shown;
-}
 
 // Gives Window the keyboard; an X window that is not viewable cannot take it.
 void Activate(Fl_Window* Window) {
@@ -183,19 +157,6 @@ class FocusBefore {
   Fl_Widget_Tracker activeAlive_;
 };
 
-// Makes a box the one on screen for as long as it lives. Boxes nest when an error arrives while
-// one is shown; the outer one is current again after.
-class ShownBoxScope {
- public:
-  explicit ShownBoxScope(BoxWindow& Box) : outer_(std::exchange(shownBox, &Box)) {}
-  ~ShownBoxScope() { shownBox = outer_; }
-  ShownBoxScope(const ShownBoxScope&) = delete;
-  ShownBoxScope& operator=(const ShownBoxScope&) = delete;
-
- private:
-  BoxWindow* outer_;
-};
-
 // Puts the box on screen, drawn, with OK focused and the keyboard on the box.
 void Present(BoxWindow& Box) {
   Box.show();
@@ -208,9 +169,7 @@ void Present(BoxWindow& Box) {
 
 // Shows the box and returns once the user has closed it.
 void RunModal(BoxWindow& Box) {
-  const ShownBoxScope shown(Box);
   Present(Box);
-  if (watcher) watcher(Describe(Box));
   while (Box.shown()) Fl::wait();
 }
 
@@ -222,20 +181,6 @@ void ErrorBox::Show(const std::string& Caption, const std::string& Text) {
   BoxWindow box(BoxLayout::For(Text), Caption, Text);
   RunModal(box);
   before.Restore();
-}
-
-Fl_Window* ErrorBox::ShownWindow() {
-  return shownBox != nullptr && shownBox->shown() ? shownBox : nullptr;
-}
-
-bool ErrorBox::PressOK() {
-  if (ShownWindow() == nullptr) return false;
-  shownBox->ok.do_callback();
-  return true;
-}
-
-TErrorBoxWatcher ErrorBox::SetWatcher(TErrorBoxWatcher Watcher) {
-  return std::exchange(watcher, std::move(Watcher));
 }
 
 }  // namespace vcl

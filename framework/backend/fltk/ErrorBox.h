@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include "framework/ErrorBoxWatch.h"
-
-class Fl_Window;
-
 namespace vcl {
 
 // The modal error box: a stop icon, the text and one OK button. Enter, Space, Escape, a click
@@ -15,13 +11,6 @@ class ErrorBox {
  public:
   // Returns once the user has closed the box.
   static void Show(const std::string& Caption, const std::string& Text);
-
-  // The box on screen now (the innermost one), or null.
-  static Fl_Window* ShownWindow();
-  // Presses OK on the box on screen; false when none is shown.
-  static bool PressOK();
-  // Called with each box once it waits for the user; returns the previous watcher.
-  static TErrorBoxWatcher SetWatcher(TErrorBoxWatcher Watcher);
 
   // Layout, in pixels.
   static constexpr int Margin = 12;

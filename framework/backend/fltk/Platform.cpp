@@ -112,14 +112,6 @@ void ShowErrorBox(const std::string& Caption, const std::string& Text) {
   ErrorBox::Show(Caption, Text);
 }
 
-TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher) {
-  return ErrorBox::SetWatcher(std::move(Watcher));
-}
-
-bool CloseShownErrorBox() {
-  return ErrorBox::PressOK();
-}
-
 std::string RunningExecutablePath() {
   std::array<char, 4096> buffer{};
   const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());

@@ -1,26 +1,11 @@
 #include "framework/backend/Platform.h"
 
 #include <cstdlib>
-#include <utility>
 
 #include "framework/TFont.h"
 #include "framework/backend/headless/Recorder.h"
 
 namespace vcl::backend {
-namespace {
-
-TErrorBoxWatcher& Watcher() {
-  static TErrorBoxWatcher watcher;
-  return watcher;
-}
-
-bool& BoxShown() {
-  static bool shown = false;
-  return shown;
-}
-
-}  // namespace
-
 void OpenDisplay() {}
 
 void SetDefaultIcon() {}
@@ -41,22 +26,9 @@ bool AnyWindowShown() {
 
 void ReleaseMouseCapture() {}
 
-// Recorded; the watcher sees it as shown, then it is closed at once.
+// Recorded, and closed at once.
 void ShowErrorBox(const std::string& Caption, const std::string& Text) {
   headless::Recorder::Get().errorBoxes.push_back({Caption, Text});
-  if (const TErrorBoxWatcher watcher = Watcher()) {
-    BoxShown() = true;
-    watcher(TShownErrorBox{Caption, Text, {"OK"}, true, true});
-    BoxShown() = false;
-  }
-}
-
-TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher) {
-  return std::exchange(vcl::backend::Watcher(), std::move(Watcher));
-}
-
-bool CloseShownErrorBox() {
-  return std::exchange(BoxShown(), false);
 }
 
 int ScreenPixelsPerInch() {

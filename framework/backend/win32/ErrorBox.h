@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/ErrorBoxWatch.h"
 #include "framework/backend/win32/Win32.h"
 
 namespace vcl::win32 {
@@ -11,20 +10,9 @@ namespace vcl::win32 {
 // window, the thread's other windows disabled while it is up.
 class ErrorBox {
  public:
-  using Watcher = TErrorBoxWatcher;
-
-  // Returns once the user has closed the box.
+  // Returns once the user has closed the box. Raises std::runtime_error when the system cannot
+  // make the box (out of memory or window handles), so the failure is not silent.
   static void Show(HWND Owner, const std::string& Caption, const std::string& Text);
-
-  // Called with each box once it waits for the user; returns the previous watcher.
-  static Watcher SetWatcher(Watcher OnShown);
-  // Presses OK on the box shown now; false when none is.
-  static bool PressOK();
-  // The message box this thread shows now, or null.
-  static HWND ShownWindow();
-
-  // Reads a box's caption, text, icon and buttons.
-  static TShownErrorBox Describe(HWND Box);
 };
 
 }  // namespace vcl::win32

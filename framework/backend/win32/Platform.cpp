@@ -40,14 +40,6 @@ void ShowErrorBox(const std::string& Caption, const std::string& Text) {
   win32::ErrorBox::Show(win32::ApplicationHost::Window().Handle(), Caption, Text);
 }
 
-TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher) {
-  return win32::ErrorBox::SetWatcher(std::move(Watcher));
-}
-
-bool CloseShownErrorBox() {
-  return win32::ErrorBox::PressOK();
-}
-
 int ScreenPixelsPerInch() {
   return win32::ScreenPixelsPerInch();
 }

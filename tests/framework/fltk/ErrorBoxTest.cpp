@@ -12,13 +12,18 @@
 #include <functional>
 #include <string>
 
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
 #include "framework/backend/fltk/ErrorBox.h"
 
 namespace vcl {
 namespace {
+
+using fwtest::CloseShownErrorBox;
+using fwtest::SetErrorBoxWatcher;
+using fwtest::TErrorBoxWatcher;
+using fwtest::TShownErrorBox;
 
 // The box's own pixels as the X server holds them, 0xRRGGBB.
 std::uint32_t PixelAt(Fl_Window* Window, int X, int Y) {
@@ -78,8 +83,8 @@ class ErrorBoxTest : public testing::Test {
     inspected_ = false;
     const TErrorBoxWatcher previous = SetErrorBoxWatcher([&](const TShownErrorBox&) {
       inspected_ = true;
-      Inspect(ErrorBox::ShownWindow());
-      if (ErrorBox::ShownWindow() != nullptr) {
+      Inspect(Fl::modal());
+      if (Fl::modal() != nullptr) {
         ADD_FAILURE() << "the box is still open";
         CloseShownErrorBox();
       }
@@ -88,7 +93,7 @@ class ErrorBoxTest : public testing::Test {
     scope_.App().ShowException(&error);
     SetErrorBoxWatcher(previous);
     EXPECT_TRUE(inspected_);
-    EXPECT_EQ(ErrorBox::ShownWindow(), nullptr);
+    EXPECT_EQ(Fl::modal(), nullptr);
   }
 
   TApplicationScope scope_;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ShownTestForm.h"
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 #include "runtime/Exception.h"
 
 namespace {
@@ -165,9 +165,9 @@ TEST_F(FocusTest, TheFramesCloseClosesTheFormAndTheMainFormEndsTheApplication) {
 
 TEST_F(FocusTest, AMouseClickRunsOnClickAndItsErrorsGoToTheApplication) {
   std::vector<std::string> shown;
-  const auto previous = vcl::SetErrorBoxWatcher([&](const vcl::TShownErrorBox& Box) {
+  const auto previous = fwtest::SetErrorBoxWatcher([&](const fwtest::TShownErrorBox& Box) {
     shown.push_back(Box.Text);
-    vcl::CloseShownErrorBox();
+    fwtest::CloseShownErrorBox();
   });
   // Button1 sits at (216, 24), 75 x 25.
   fwtest::Click(Window(), 250, 36);
@@ -176,7 +176,7 @@ TEST_F(FocusTest, AMouseClickRunsOnClickAndItsErrorsGoToTheApplication) {
   form_->onClick = [] { throw runtime::Exception("Cannot open file x"); };
   fwtest::Click(Window(), 250, 36);
   fwtest::SendKey(Window(), FL_Enter);
-  vcl::SetErrorBoxWatcher(previous);
+  fwtest::SetErrorBoxWatcher(previous);
   EXPECT_EQ(form_->clicks, 3);
   EXPECT_EQ(shown, (std::vector<std::string>{"Cannot open file x.", "Cannot open file x."}));
   EXPECT_TRUE(form_->Showing());

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TForm.h"
@@ -42,6 +42,11 @@ class TBrokenForm : public vcl::TForm {
 
 namespace vcl {
 namespace {
+
+using fwtest::CloseShownErrorBox;
+using fwtest::SetErrorBoxWatcher;
+using fwtest::TErrorBoxWatcher;
+using fwtest::TShownErrorBox;
 
 // A component that checks, while it is being built, that the reference already names it.
 struct Probe : TComponent {

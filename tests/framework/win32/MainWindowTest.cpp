@@ -11,7 +11,7 @@
 
 #include "CurrentDirectory.h"
 #include "TempDir.h"
-#include "framework/ErrorBoxWatch.h"
+#include "ErrorBoxWatch.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
 #include "framework/backend/Platform.h"
@@ -65,7 +65,7 @@ class MainWindowTest : public ::testing::Test {
     if (box_ == button_) box_ = GetWindow(button_, GW_HWNDNEXT);
   }
   void TearDown() override {
-    vcl::SetErrorBoxWatcher(nullptr);
+    fwtest::SetErrorBoxWatcher(nullptr);
     scope_.reset();
   }
 
@@ -161,12 +161,12 @@ TEST_F(MainWindowTest, TheNativeBarsFollowTheModelAndTheirMessagesScroll) {
 }
 
 TEST_F(MainWindowTest, ErrorsShowTheStopBoxOwnedByTheApplicationAndGiveTheFocusBack) {
-  std::vector<vcl::TShownErrorBox> boxes;
+  std::vector<fwtest::TShownErrorBox> boxes;
   bool formDisabled = false;
-  vcl::SetErrorBoxWatcher([&](const vcl::TShownErrorBox& Box) {
+  fwtest::SetErrorBoxWatcher([&](const fwtest::TShownErrorBox& Box) {
     boxes.push_back(Box);
     formDisabled = !IsWindowEnabled(form_);
-    vcl::CloseShownErrorBox();
+    fwtest::CloseShownErrorBox();
   });
   PressSpace();  // no 1.ima
   // An error from outside the exception family, while a window holds the mouse.
