@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <X11/Xresource.h>
 
 #include <array>
 #include <cstdarg>
@@ -106,10 +107,18 @@ void InternFltkAtoms(Display* D) {
 
 }  // namespace
 
+// FLTK 1.3 opens an input method with every display it is given. The program takes no text,
+// only keys, which FLTK decodes from their key symbols without one, in any locale and with any
+// keyboard layout. Even an input method that is not there costs Xlib's locale and input-method
+// code, some 190 kB resident and a few ms at start-up; in a UTF-8 locale a found one parses the
+// whole Compose table (about 25 ms and 0.5 MB). The link (--wrap=XOpenIM, framework_fltk's
+// CMakeLists.txt) sends FLTK's call here, and FLTK goes on as it does when there is none.
+extern "C" XIM __wrap_XOpenIM(Display*, XrmDatabase, char*, char*) {
+  return nullptr;
+}
+
 // Opens the display itself and hands it to FLTK, whose own opening would set the locale from
-// the environment and open an input method: in a UTF-8 locale that parses the whole Compose
-// table (about 25 ms and 0.5 MB). The program takes no text, only keys, which FLTK decodes
-// from their key symbols without one, in any locale and with any keyboard layout. Here:
+// the environment first. Here:
 // - no display at all: prints "imaview: cannot open display <name>" on standard error and
 //   exits with 1, since no box can say it and a failed start must not look like success;
 // - X errors: a warning on standard error, as FLTK gives;
@@ -120,9 +129,6 @@ void OpenDisplay() {
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnIOError);
   if (fl_display != nullptr) return;  // open already: a second connection would replace it
-  // An input method server of a name none has: FLTK's attempt fails at once, without
-  // connecting to one the environment names or reading the locale's Compose table.
-  XSetLocaleModifiers("@im=imaview-none");
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) CannotOpenDisplay();
   InternFltkAtoms(display);
