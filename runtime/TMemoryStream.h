@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/StreamBlock.h"
+
 namespace runtime {
 
 class ReadOnlyFile;
@@ -36,7 +38,7 @@ class TMemoryStream {
   static ReadFunction SetReadFunction(ReadFunction Read) noexcept;
 
  private:
-  std::unique_ptr<std::byte[]> memory_;
+  StreamBlock memory_;
   std::int64_t size_ = 0;
   std::int64_t position_ = 0;
 };
