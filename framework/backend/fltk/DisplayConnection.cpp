@@ -2,7 +2,6 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
-#include <X11/Xresource.h>
 
 #include <array>
 #include <cstdarg>
@@ -107,18 +106,9 @@ void InternFltkAtoms(Display* D) {
 
 }  // namespace
 
-// FLTK 1.3 opens an input method with every display it is given. The program takes no text,
-// only keys, which FLTK decodes from their key symbols without one, in any locale and with any
-// keyboard layout. Even an input method that is not there costs Xlib's locale and input-method
-// code, some 190 kB resident and a few ms at start-up; in a UTF-8 locale a found one parses the
-// whole Compose table (about 25 ms and 0.5 MB). The link (--wrap=XOpenIM, framework_fltk's
-// CMakeLists.txt) sends FLTK's call here, and FLTK goes on as it does when there is none.
-extern "C" XIM __wrap_XOpenIM(Display*, XrmDatabase, char*, char*) {
-  return nullptr;
-}
-
 // Opens the display itself and hands it to FLTK, whose own opening would set the locale from
-// the environment first. Here:
+// the environment first; FLTK's attempt to open an input method then finds none
+// (NoInputMethod.cpp). Here:
 // - no display at all: prints "imaview: cannot open display <name>" on standard error and
 //   exits with 1, since no box can say it and a failed start must not look like success;
 // - X errors: a warning on standard error, as FLTK gives;
