@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <utility>
 
 #include "ByteSource.h"
@@ -24,9 +23,9 @@ void TMemoryStream::LoadFromSource(ByteSource& Source) {
   if (Source.Size() > std::numeric_limits<std::int32_t>::max()) throw ERangeError();
   const auto size = static_cast<std::size_t>(Source.Size());
 
-  std::unique_ptr<std::byte[]> block;
+  StreamBlock block;
   if (size > 0) {
-    block.reset(new (std::nothrow) std::byte[size]);
+    block = AllocateStreamBlock(size);
     if (!block) throw EStreamError("Out of memory while expanding memory stream");
   }
 

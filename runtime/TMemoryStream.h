@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/StreamBlock.h"
+
 namespace runtime {
 
 class ByteSource;
@@ -32,7 +34,7 @@ class TMemoryStream {
   std::int32_t Read(void* Buffer, std::int32_t Count) noexcept;
 
  private:
-  std::unique_ptr<std::byte[]> memory_;
+  StreamBlock memory_;
   std::int64_t size_ = 0;
   std::int64_t position_ = 0;
 };

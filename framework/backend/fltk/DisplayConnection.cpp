@@ -107,9 +107,8 @@ void InternFltkAtoms(Display* D) {
 }  // namespace
 
 // Opens the display itself and hands it to FLTK, whose own opening would set the locale from
-// the environment and open an input method: in a UTF-8 locale that parses the whole Compose
-// table (about 25 ms and 0.5 MB). The program takes no text, only keys, which FLTK decodes
-// from their key symbols without one, in any locale and with any keyboard layout. Here:
+// the environment first; FLTK's attempt to open an input method then finds none
+// (NoInputMethod.cpp). Here:
 // - no display at all: prints "imaview: cannot open display <name>" on standard error and
 //   exits with 1, since no box can say it and a failed start must not look like success;
 // - X errors: a warning on standard error, as FLTK gives;
@@ -120,9 +119,6 @@ void OpenDisplay() {
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnIOError);
   if (fl_display != nullptr) return;  // open already: a second connection would replace it
-  // An input method server of a name none has: FLTK's attempt fails at once, without
-  // connecting to one the environment names or reading the locale's Compose table.
-  XSetLocaleModifiers("@im=imaview-none");
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) CannotOpenDisplay();
   InternFltkAtoms(display);
