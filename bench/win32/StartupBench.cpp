@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ProgramPath.h"
 #include "TempDir.h"
 #include "Timings.h"
 
@@ -17,17 +18,6 @@ constexpr DWORD StartTimeoutMs = 30000;  // a cold Wine process start can take s
 constexpr DWORD PollMs = 1;
 constexpr int WarmUpRuns = 2;
 constexpr int DefaultRuns = 15;
-
-// A program beside this one, or at a path relative to its folder.
-std::wstring Beside(const std::wstring& Relative) {
-  wchar_t self[MAX_PATH] = {};
-  std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
-  path = path.substr(0, path.find_last_of(L"\\/") + 1) + Relative;
-  for (wchar_t& c : path) {
-    if (c == L'/') c = L'\\';
-  }
-  return path;
-}
 
 // The visible top-level "Form1" of the process, or null.
 HWND ShownForm(DWORD ProcessId) {
@@ -77,8 +67,8 @@ int main(int argc, char** argv) {
   try {
     const testsupport::TempDir folder;
     const std::wstring where = folder.Path().wstring();
-    const std::wstring imaview = Beside(IMAVIEW_EXE);
-    const std::wstring floor = Beside(L"startup-floor.exe");
+    const std::wstring imaview = testsupport::WideProgramBeside(IMAVIEW_EXE);
+    const std::wstring floor = testsupport::WideProgramBeside(L"startup-floor.exe");
     for (int i = 0; i < WarmUpRuns; ++i) {
       TimeToShown(imaview, where);
       TimeToShown(floor, where);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramPath.h"
+
 namespace {
 
 // Runs CommandLine and returns its exit code, or -1 when it could not start.
@@ -25,9 +27,7 @@ long RunAndWait(std::wstring CommandLine) {
 
 // The launcher and its child are built beside this test.
 std::wstring Beside(const wchar_t* Name) {
-  wchar_t path[MAX_PATH];
-  const std::wstring self(path, ::GetModuleFileNameW(nullptr, path, MAX_PATH));
-  return L"\"" + self.substr(0, self.find_last_of(L"\\/") + 1) + Name + L"\"";
+  return L"\"" + testsupport::WideProgramBeside(Name) + L"\"";
 }
 
 // The launcher hands the child the show state it was given, or none at all.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ProgramPath.h"
 #include "TempDir.h"
 #include "image/EncodeSampleFile.h"
 #include "image/SampleMapping.h"
@@ -17,13 +18,7 @@ constexpr DWORD StartTimeout = 30000;  // ms; a Wine process start can take seco
 
 // imaview.exe, from its path relative to this test's folder.
 std::wstring ImaviewPath() {
-  wchar_t self[MAX_PATH] = {};
-  std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
-  path = path.substr(0, path.find_last_of(L"\\/") + 1) + IMAVIEW_EXE;
-  for (wchar_t& c : path) {
-    if (c == L'/') c = L'\\';
-  }
-  return path;
+  return testsupport::WideProgramBeside(IMAVIEW_EXE);
 }
 
 int Grey(int X, int Y) {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "ProgramPath.h"
 #include "WideText.h"
 
 namespace testsupport {
@@ -88,9 +89,7 @@ std::string ShellQuote(const std::string& Text) {
 }
 
 std::string ProgramBeside(const std::string& FileName) {
-  std::wstring path(MAX_PATH, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-  return Narrowed(path.substr(0, path.find_last_of(L"\\/") + 1)) + FileName;
+  return Narrowed(WideProgramBeside(Widened(FileName)));
 }
 
 }  // namespace testsupport
