@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -38,26 +39,36 @@ namespace vcl::backend {
 
 // A bitmap's pixels are in the display's format, as X's true-colour visuals (and 32-bit device
 // independent bitmaps) hold them: blue in the lowest byte, then green, then red. Both swap red
-// and blue of a value whose top byte is 0, in two instructions.
+// and blue of a value whose top byte is 0. Shifts and masks, not a byte swap: plain SSE2 has
+// no vector byte swap, and this way a loop of SetPixel calls still vectorises there.
 constexpr std::uint32_t ToDisplayPixel(COLORREF Colour) {
-  return __builtin_bswap32(Colour) >> 8;
+  return (Colour & 0xFFu) << 16 | (Colour & 0xFF00u) | (Colour >> 16 & 0xFFu);
 }
 constexpr COLORREF FromDisplayPixel(std::uint32_t Pixel) {
-  return __builtin_bswap32(Pixel) >> 8;
+  return ToDisplayPixel(Pixel);
 }
+
+// What SetPixel reads for a null DC: an empty context, so nothing is set. Defined out of line:
+// a context the compiler cannot see into is read before the tests, as a real one is, so that
+// a loop of SetPixel calls reads it once rather than per pixel.
+extern const HDC__ NoContext;
 
 }  // namespace vcl::backend
 
 // Sets one pixel of the bitmap that DC belongs to. Returns the colour set, or CLR_INVALID when
 // (X, Y) lies outside the bitmap (or the context is empty) or DC is null.
 inline COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Colour) {
-  if (DC == nullptr) return CLR_INVALID;
-  // A negative coordinate turns into a huge one.
-  const auto x = static_cast<std::size_t>(X);
+  const HDC__& context = DC != nullptr ? *DC : vcl::backend::NoContext;
+  const std::size_t width = context.width;
+  std::uint32_t* const bits = context.bits;
+  // A negative Y turns into a huge one. The row's test folds into one bound on X, in X's own
+  // type: GCC then splits a loop over X at that bound and vectorises the part inside.
   const auto y = static_cast<std::size_t>(Y);
-  if (x >= DC->width || y >= DC->height) return CLR_INVALID;
+  const std::size_t rowWidth = width & -static_cast<std::size_t>(y < context.height);
+  const int columns = rowWidth > INT_MAX ? INT_MAX : static_cast<int>(rowWidth);
+  if (X < 0 || X >= columns) return CLR_INVALID;
   // The top byte selects palettes on Windows; a true-colour bitmap keeps only RGB.
   const COLORREF rgb = Colour & 0x00FFFFFFu;
-  DC->bits[y * DC->width + x] = vcl::backend::ToDisplayPixel(rgb);
+  bits[y * width + static_cast<std::size_t>(X)] = vcl::backend::ToDisplayPixel(rgb);
   return rgb;
 }

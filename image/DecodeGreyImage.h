@@ -15,6 +15,17 @@ void RequireFullPicture(std::int32_t Length);
 
 namespace detail {
 
+// The pixel loop's end, ImageSide, hidden from GCC. A loop with a known trip count ends on
+// "x != end", and GCC splits a loop at a bounds test in its body (x < width: the bitmap's
+// SetPixel) only when it ends on "x < end"; split, the part inside the bounds vectorises.
+[[gnu::always_inline]] inline int PixelLoopEnd() {
+  int end = ImageSide;
+#if defined(__GNUC__)
+  asm("" : "+r"(end));
+#endif
+  return end;
+}
+
 // Each row's greys go through a local array first: nothing outside can point into it,
 // so both short loops vectorise when Pixel is inlined, without any alias check.
 // Always inlined, so each caller below compiles it for its own instruction set.
@@ -27,7 +38,8 @@ template <typename PixelFunction>
     for (int x = 0; x < ImageSide; ++x) {
       greys[x] = SampleToGrey(row[x * BytesPerSample], row[x * BytesPerSample + 1]);
     }
-    for (int x = 0; x < ImageSide; ++x) Pixel(x, y, greys[x]);
+    const int end = PixelLoopEnd();
+    for (int x = 0; x < end; ++x) Pixel(x, y, greys[x]);
   }
 }
 

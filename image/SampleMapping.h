@@ -9,9 +9,11 @@ constexpr std::uint8_t SampleToGrey(std::uint8_t High, std::uint8_t Low) noexcep
   return static_cast<std::uint8_t>((High << 4) | (Low >> 4));
 }
 
-// The grey as a colour value with red in the lowest byte, the layout SetPixel takes.
+// The grey as a colour value with red in the lowest byte, the layout SetPixel takes. Shifts,
+// not a multiply: plain SSE2 has no 32-bit vector multiply.
 constexpr std::uint32_t GreyToColour(std::uint8_t Grey) noexcept {
-  return std::uint32_t{Grey} * 0x010101u;
+  const std::uint32_t grey = Grey;
+  return grey << 16 | grey << 8 | grey;
 }
 
 }  // namespace image

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "framework/TBitmap.h"
@@ -42,7 +43,15 @@ TEST(SetPixel, WritesOnePixelOfTheCanvasBitmap) {
   // What GDI's own SetPixel answers for a bad colour or outside the bitmap differs between
   // Windows and Wine.
   EXPECT_EQ(SetPixel(dc, 0, 0, 0xFF0000FF), 0x000000FFu) << "the top byte is not a colour";
-  for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {4, 0}, {0, 3}}) {
+  for (const auto& [x, y] : {std::pair{-1, 0},
+                             {0, -1},
+                             {4, 0},
+                             {0, 3},
+                             {INT_MIN, 0},
+                             {0, INT_MIN},
+                             {INT_MAX, 0},
+                             {0, INT_MAX},
+                             {4, -1}}) {
     EXPECT_EQ(SetPixel(dc, x, y, 0), CLR_INVALID) << x << "," << y;
   }
   EXPECT_EQ(SetPixel(nullptr, 0, 0, 0), CLR_INVALID);

@@ -6,6 +6,9 @@
 #include "framework/backend/Bitmaps.h"
 
 namespace vcl::backend {
+
+const HDC__ NoContext{};
+
 namespace {
 
 constexpr std::uint32_t White = ToDisplayPixel(0x00FFFFFFu);
