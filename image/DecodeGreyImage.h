@@ -34,11 +34,11 @@ template <typename PixelFunction>
   constexpr int rowBytes = ImageSide * BytesPerSample;
   std::array<std::uint8_t, ImageSide> greys;
   const std::uint8_t* row = Buffer;
+  const int end = PixelLoopEnd();
   for (int y = 0; y < ImageSide; ++y, row += rowBytes) {
     for (int x = 0; x < ImageSide; ++x) {
       greys[x] = SampleToGrey(row[x * BytesPerSample], row[x * BytesPerSample + 1]);
     }
-    const int end = PixelLoopEnd();
     for (int x = 0; x < end; ++x) Pixel(x, y, greys[x]);
   }
 }

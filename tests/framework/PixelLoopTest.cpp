@@ -27,30 +27,33 @@ std::uint8_t GreyAt(int X, int Y) {
   return static_cast<std::uint8_t>((X * 7 + Y * 13) % 255);
 }
 
-using PixelLoop = void (*)(const std::uint8_t*, HDC);
+// The click's pixel function: one SetPixel per decoded pixel.
+struct PutPixel {
+  HDC dc;
+  void operator()(int X, int Y, std::uint8_t Grey) const {
+    SetPixel(dc, X, Y, image::GreyToColour(Grey));
+  }
+};
 
-template <typename Decode>
-void Draw(Decode&& Rows, const std::uint8_t* Samples, HDC Dc) {
-  auto pixel = [Dc](int x, int y, std::uint8_t grey) {
-    SetPixel(Dc, x, y, image::GreyToColour(grey));
-  };
-  Rows(Samples, pixel);
-}
+using PixelLoop = void (*)(const std::uint8_t*, HDC);
 
 std::vector<std::pair<std::string, PixelLoop>> PathsThisCpuRuns() {
   std::vector<std::pair<std::string, PixelLoop>> paths{
       {"sse2", [](const std::uint8_t* Samples, HDC Dc) {
-         Draw([](auto* S, auto& P) { image::detail::DecodeRows(S, P); }, Samples, Dc);
+         PutPixel pixel{Dc};
+         image::detail::DecodeRows(Samples, pixel);
        }}};
 #ifdef IMAVIEW_DECODE_WIDE_VECTORS
   if (__builtin_cpu_supports("x86-64-v3")) {
     paths.emplace_back("avx2", [](const std::uint8_t* Samples, HDC Dc) {
-      Draw([](auto* S, auto& P) { image::detail::DecodeRowsAvx2(S, P); }, Samples, Dc);
+      PutPixel pixel{Dc};
+      image::detail::DecodeRowsAvx2(Samples, pixel);
     });
   }
   if (__builtin_cpu_supports("x86-64-v4")) {
     paths.emplace_back("avx512", [](const std::uint8_t* Samples, HDC Dc) {
-      Draw([](auto* S, auto& P) { image::detail::DecodeRowsAvx512(S, P); }, Samples, Dc);
+      PutPixel pixel{Dc};
+      image::detail::DecodeRowsAvx512(Samples, pixel);
     });
   }
 #endif
