@@ -12,8 +12,8 @@
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/backend/CoreEvents.h"
-#include "framework/backend/headless/Recorder.h"
-#include "framework/backend/headless/Views.h"
+#include "backends/headless/Recorder.h"
+#include "backends/headless/Views.h"
 #include "runtime/EAbort.h"
 #include "runtime/Exception.h"
 
