@@ -19,7 +19,7 @@
 
 namespace vcl::backend {
 namespace {
-#include "backends/fltk/MainIcon.xpm"
+#include "ui/MainIcon.xpm"
 }  // namespace
 
 namespace {

@@ -13,7 +13,7 @@
 #include "backends/win32/MessageLoop.h"
 #include "backends/win32/ModuleResources.h"
 #include "backends/win32/WideText.h"
-#include "framework/streaming/FormResources.h"
+#include "framework/streaming/ProgramResources.h"
 
 namespace vcl::win32 {
 namespace {
@@ -76,7 +76,7 @@ bool ApplicationHost::AnyFormShown() {
 }
 
 void ApplicationHost::Install() {
-  SetFormResourceReader(&ReadFormResource);
+  SetProgramResourceReader(&ReadFormResource);
   MessageLoop::SetKeyFilter(&FilterKey);
 }
 

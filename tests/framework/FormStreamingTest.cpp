@@ -10,7 +10,7 @@
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/TPublished.h"
-#include "framework/streaming/FormResources.h"
+#include "framework/streaming/ProgramResources.h"
 #include "runtime/Exception.h"
 
 namespace {
@@ -123,7 +123,7 @@ class BadDescriptionTest : public FormStreamingTest,
                            public testing::WithParamInterface<BadDescription> {};
 
 TEST_P(BadDescriptionTest, IsAnErrorNamingTheLineAndLeavesNoForm) {
-  vcl::RegisterFormResource("TBadForm", GetParam().text);
+  vcl::RegisterProgramResource("TBadForm", GetParam().text);
   TBadForm* form = nullptr;
   try {
     vcl::Application->CreateForm(form);

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "framework/streaming/DfmParser.h"
-#include "framework/streaming/FormResources.h"
+#include "framework/streaming/ProgramResources.h"
 
 namespace vcl {
 namespace {
 
-// RoundTrip.dfm is embedded by imaview_add_form_resource; the test reads the file only to compare.
+// RoundTrip.dfm is embedded by imaview_add_program_resource; the test reads the file only to compare.
 std::string SourceText() {
   std::ifstream file(IMAVIEW_ROUND_TRIP_DFM, std::ios::binary);
   EXPECT_TRUE(file) << IMAVIEW_ROUND_TRIP_DFM;
@@ -18,7 +18,7 @@ std::string SourceText() {
 }
 
 TEST(FormResources, CarryTheDescriptionByteForByte) {
-  const std::string* text = FindFormResource("TRoundTripForm");
+  const std::string* text = FindProgramResource("TRoundTripForm");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(*text, SourceText());
 
@@ -30,27 +30,27 @@ TEST(FormResources, CarryTheDescriptionByteForByte) {
 }
 
 TEST(FormResources, FindOnlyWhatWasRegistered) {
-  EXPECT_EQ(FindFormResource("TNoSuchForm"), nullptr);
-  EXPECT_EQ(FindFormResource("troundtripform"), nullptr) << "class names are matched exactly";
-  RegisterFormResource("TLateForm", "object A: TLateForm\nend\n");
-  ASSERT_NE(FindFormResource("TLateForm"), nullptr);
-  EXPECT_EQ(*FindFormResource("TLateForm"), "object A: TLateForm\nend\n");
+  EXPECT_EQ(FindProgramResource("TNoSuchForm"), nullptr);
+  EXPECT_EQ(FindProgramResource("troundtripform"), nullptr) << "class names are matched exactly";
+  RegisterProgramResource("TLateForm", "object A: TLateForm\nend\n");
+  ASSERT_NE(FindProgramResource("TLateForm"), nullptr);
+  EXPECT_EQ(*FindProgramResource("TLateForm"), "object A: TLateForm\nend\n");
 }
 
 TEST(FormResources, AskTheReaderForWhatWasNotRegisteredAndKeepItsAnswer) {
   static int calls = 0;
-  SetFormResourceReader([](const std::string& ClassName, std::string& Text) {
+  SetProgramResourceReader([](const std::string& ClassName, std::string& Text) {
     ++calls;
     if (ClassName != "TLinkedForm") return false;
     Text = "object B: TLinkedForm\nend\n";
     return true;
   });
-  EXPECT_EQ(FindFormResource("TMissingForm"), nullptr);
-  ASSERT_NE(FindFormResource("TLinkedForm"), nullptr);
-  EXPECT_EQ(*FindFormResource("TLinkedForm"), "object B: TLinkedForm\nend\n");
+  EXPECT_EQ(FindProgramResource("TMissingForm"), nullptr);
+  ASSERT_NE(FindProgramResource("TLinkedForm"), nullptr);
+  EXPECT_EQ(*FindProgramResource("TLinkedForm"), "object B: TLinkedForm\nend\n");
   EXPECT_EQ(calls, 2) << "the answer is kept, the reader not asked again";
-  EXPECT_NE(FindFormResource("TRoundTripForm"), nullptr) << "registered ones come first";
-  SetFormResourceReader(nullptr);
+  EXPECT_NE(FindProgramResource("TRoundTripForm"), nullptr) << "registered ones come first";
+  SetProgramResourceReader(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "framework/drawn/PixelGraphics.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "framework/BitmapImage.h"
+
+namespace vcl::drawn {
+
+PixelGraphics::PixelGraphics(PixelBuffer Target, TextRasterizer& Text)
+    : target_(Target), text_(Text), clips_{{0, 0, Target.Width, Target.Height}} {}
+
+void PixelGraphics::FillRect(const backend::Rect& Box, backend::Rgb Colour) {
+  const backend::Rect area = Intersection(Box, Clip());
+  if (area.Empty()) return;
+  for (int y = area.y; y < area.Bottom(); ++y) {
+    std::uint32_t* row = target_.Pixels + static_cast<std::size_t>(y) * target_.Stride;
+    std::fill(row + area.x, row + area.Right(), Colour);
+  }
+}
+
+void PixelGraphics::Line(backend::Point From, backend::Point To, backend::Rgb Colour) {
+  // The core draws straight lines only.
+  const int left = std::min(From.x, To.x);
+  const int top = std::min(From.y, To.y);
+  if (From.y == To.y) {
+    FillRect({left, From.y, std::max(From.x, To.x) - left + 1, 1}, Colour);
+  } else if (From.x == To.x) {
+    FillRect({From.x, top, 1, std::max(From.y, To.y) - top + 1}, Colour);
+  }
+}
+
+void PixelGraphics::DrawImage(const BitmapImage& Image, const backend::Rect& Source,
+                              backend::Point At) {
+  const backend::Rect source = Intersection(Source, {0, 0, Image.Width(), Image.Height()});
+  const backend::Rect area =
+      Intersection({At.x + source.x - Source.x, At.y + source.y - Source.y, source.w, source.h},
+                   Clip());
+  if (area.Empty()) return;
+  const std::uint32_t* pixels = Image.Pixels();
+  const int fromX = source.x + (area.x - (At.x + source.x - Source.x));
+  const int fromY = source.y + (area.y - (At.y + source.y - Source.y));
+  for (int row = 0; row < area.h; ++row) {
+    const std::uint32_t* from =
+        pixels + static_cast<std::size_t>(fromY + row) * static_cast<std::size_t>(Image.Width()) +
+        fromX;
+    std::uint32_t* to =
+        target_.Pixels + static_cast<std::size_t>(area.y + row) * target_.Stride + area.x;
+    std::memcpy(to, from, static_cast<std::size_t>(area.w) * sizeof(std::uint32_t));
+  }
+}
+
+backend::TextExtent PixelGraphics::MeasureText(const backend::FontSpec& Font,
+                                               std::string_view Utf8) {
+  return text_.Measure(Font, Utf8);
+}
+
+void PixelGraphics::DrawText(const backend::FontSpec& Font, backend::Point Baseline,
+                             std::string_view Utf8, backend::Rgb Colour) {
+  text_.Draw(target_, Clip(), Font, Baseline, Utf8, Colour);
+}
+
+void PixelGraphics::PushClip(const backend::Rect& Box) {
+  clips_.push_back(Intersection(Box, Clip()));
+}
+
+void PixelGraphics::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+}
+
+}  // namespace vcl::drawn
