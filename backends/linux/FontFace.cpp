@@ -5,7 +5,6 @@
 #include <fontconfig/fcfreetype.h>
 #include FT_SYNTHESIS_H
 
-#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
