@@ -15,12 +15,19 @@ function(imaview_add_test name)
   endif()
 endfunction()
 
-# A GoogleTest executable that runs in its own X server (Xvfb, 24 bits, 96 dpi).
+# A GoogleTest executable that runs in its own X server (Xvfb, 24 bits, 96 dpi), on the backend
+# the program would pick, which its main installs (OWN_MAIN: the test installs it itself).
 # One server per executable keeps the suite fast. Under Wine all share the run's one server.
 function(imaview_add_gui_test name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN" "" "")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   imaview_warnings(${name})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock framework)
+  if(arg_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  else()
+    target_link_libraries(${name} PRIVATE platform_test_main)
+  endif()
   if(WIN32)
     # Under Wine: on the run's one X server, which the fixture "wine" keeps up.
     add_test(NAME ${name} COMMAND ${name})

@@ -1,4 +1,4 @@
-#include "framework/backend/Platform.h"
+#include "backends/fltk/DisplayConnection.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <iterator>
 
-namespace vcl::backend {
+namespace vcl::fltk {
 
 namespace {
 
@@ -129,4 +129,4 @@ void OpenDisplay() {
   Fl::warning = warning;
 }
 
-}  // namespace vcl::backend
+}  // namespace vcl::fltk

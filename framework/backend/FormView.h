@@ -11,14 +11,6 @@ class TControl;
 
 namespace vcl::backend {
 
-// How far a window's frame and caption reach beyond its client area, in device pixels.
-struct FrameExtents {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-};
-
 // A form's top-level window. Place() puts its client area where the form's bounds, less the
 // frame, say; moves and sizes from outside come back through CoreEvents::WindowPlaced.
 class FormView : public ScrollingView {

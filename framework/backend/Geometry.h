@@ -28,6 +28,14 @@ struct Rect {
   Rect Inset(int D) const { return {x + D, y + D, std::max(0, w - 2 * D), std::max(0, h - 2 * D)}; }
 };
 
+// How far a window's frame and caption reach beyond its client area, in device pixels.
+struct FrameExtents {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+};
+
 // The part two boxes share; empty when they do not meet.
 inline Rect Intersection(const Rect& A, const Rect& B) {
   const int left = std::max(A.x, B.x);

@@ -24,6 +24,9 @@ struct SurfaceSpec {
   // How small the user may make a form's client area; a dialog keeps its size.
   int MinWidth = 1;
   int MinHeight = 1;
+  // The frame the core lays a form out with: where a platform places a window by its frame's
+  // corner, the client area's corner lies this far inside it.
+  FrameExtents Frame;
   std::string Caption;
 };
 

@@ -38,6 +38,7 @@ FormView::FormView(TForm& Form) : ScrollingView(Form), form_(Form) {
   spec.Client = {0, 0, 1, 1};
   spec.MinWidth = std::max(1, MinTrackWidth - 2 * FrameWidth);
   spec.MinHeight = std::max(1, MinTrackHeight - 2 * FrameWidth - CaptionHeight);
+  spec.Frame = {FrameWidth, FrameWidth + CaptionHeight, FrameWidth, FrameWidth};
   surface_ = backend::Current().CreateSurface(spec, *this);
   deviceScale_ = surface_->DeviceScale();
 }

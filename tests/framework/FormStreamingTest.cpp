@@ -279,8 +279,8 @@ TEST_F(FormStreamingTest, AtAnotherResolutionTheFontAndTheControlsScaleButNotThe
   TTestForm* form = nullptr;
   vcl::Application->CreateForm(form);
   ASSERT_EQ(form->PixelsPerInch(), 96) << "the tests' screens have 96 dpi";
-  // What streaming does on a screen of 120 dpi.
-  form->ScaleToScreen(120);
+  // What a window moved to a screen of 120 dpi makes of it.
+  form->ScaleTo(120);
 
   EXPECT_EQ(form->Font().Height(), -14) << "-11 at 96 dpi is -13.75 at 120";
   EXPECT_EQ(form->PixelsPerInch(), 120);

@@ -1,7 +1,7 @@
+#include "backends/PickBackend.h"
 #include "framework/ProgramEntry.h"
-#include "framework/backend/Platform.h"
 
 // Nothing of the command line is passed on: the program reads none.
 int main() {
-  return vcl::ProgramEntry(nullptr, vcl::backend::StartupShowState());
+  return vcl::ProgramEntry(vcl::backend::PickBackend());
 }

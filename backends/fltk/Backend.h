@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "framework/backend/Backend.h"
+
+namespace vcl::fltk {
+
+// X11 through FLTK 1.3, as a surface backend: FLTK gives a window per surface, its events, its
+// timers and Xft text; the core draws everything in the windows with FLTK's drawing calls.
+// Making one opens the display (or ends the program when there is none).
+class Backend : public backend::Backend {
+ public:
+  Backend();
+  ~Backend() override;
+
+  void SetDefaultIcon(const backend::IconImage& Icon) override;
+  void WaitForEvents() override;
+  void ProcessEvents() override;
+  void ReleaseMouseCapture() override;
+  TimerId StartTimer(std::chrono::milliseconds Delay, std::function<void()> Callback) override;
+  void StopTimer(TimerId Id) override;
+  backend::TextExtent MeasureText(const backend::FontSpec& Font, std::string_view Utf8) override;
+  backend::Rect ScreenArea() const override;
+  std::unique_ptr<backend::SurfaceWindow> CreateSurface(const backend::SurfaceSpec& Spec,
+                                                        backend::SurfaceEvents& Events) override;
+
+ private:
+  struct Timer;
+  static void RunTimer(void* Data);
+
+  std::map<TimerId, std::unique_ptr<Timer>> timers_;
+  TimerId nextTimer_ = 1;
+};
+
+}  // namespace vcl::fltk
