@@ -8,6 +8,7 @@
 # - Toolkits, window systems, fonts, compilers' own headers and backends/ are refused.
 # - The one exception: framework/Windows.h includes <windows.h> under #ifdef _WIN32, the
 #   platform's own names on Windows.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 file(GLOB_RECURSE core_files
   ${CORE_DIR}/*.h ${CORE_DIR}/*.cpp ${CORE_DIR}/*.inc)
 list(APPEND core_files ${EXTRA_FILES})
@@ -17,12 +18,17 @@ set(found "")
 foreach(file IN LISTS core_files)
   file(RELATIVE_PATH name ${CORE_DIR}/.. ${file})
   file(STRINGS ${file} lines)
-  set(guard "")  # the #ifdef we are inside, for the one allowed <windows.h>
+  set(guards "")  # the conditions we are inside, for the one allowed <windows.h>
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*#[ \t]*ifdef[ \t]+([A-Za-z0-9_]+)")
-      set(guard "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^[ \t]*#[ \t]*(else|endif|elif|if)")
-      set(guard "")
+      list(APPEND guards "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[ \t]*#[ \t]*if")
+      list(APPEND guards "other")
+    elseif(line MATCHES "^[ \t]*#[ \t]*(else|elif)")
+      list(POP_BACK guards)
+      list(APPEND guards "else")
+    elseif(line MATCHES "^[ \t]*#[ \t]*endif")
+      list(POP_BACK guards)
     endif()
     if(NOT line MATCHES "^[ \t]*#[ \t]*include")
       continue()
@@ -33,7 +39,7 @@ foreach(file IN LISTS core_files)
       continue()
     endif()
     set(target "${CMAKE_MATCH_1}")
-    if(target STREQUAL "windows.h" AND name STREQUAL "framework/Windows.h" AND guard STREQUAL "_WIN32")
+    if(target STREQUAL "windows.h" AND name STREQUAL "framework/Windows.h" AND "_WIN32" IN_LIST guards)
       continue()
     endif()
     if(target MATCHES "${forbidden}")

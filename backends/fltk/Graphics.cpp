@@ -135,7 +135,7 @@ backend::TextExtent Graphics::MeasureText(const backend::FontSpec& Font, std::st
   return {width, fl_height() - fl_descent(), fl_descent()};
 }
 
-void Graphics::DrawText(const backend::FontSpec& Font, backend::Point Baseline,
+void Graphics::DrawTextRun(const backend::FontSpec& Font, backend::Point Baseline,
                         std::string_view Utf8, backend::Rgb Colour) {
   if (Utf8.empty()) return;
   fl_font(ToFlFont(Font), Font.PixelSize);

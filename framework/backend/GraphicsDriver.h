@@ -34,7 +34,7 @@ class GraphicsDriver {
 
   virtual TextExtent MeasureText(const FontSpec& Font, std::string_view Utf8) = 0;
   // A run of text with its baseline's left end at Baseline.
-  virtual void DrawText(const FontSpec& Font, Point Baseline, std::string_view Utf8,
+  virtual void DrawTextRun(const FontSpec& Font, Point Baseline, std::string_view Utf8,
                         Rgb Colour) = 0;
 
   // Narrows the clip to its intersection with Box until the matching PopClip.

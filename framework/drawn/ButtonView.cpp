@@ -42,7 +42,7 @@ void ButtonView::Paint(backend::GraphicsDriver& G, const backend::Rect& Area) {
   G.PushClip(box.Inset(CaptionInset * px));
   const backend::Point baseline = CentredBaseline(G.MeasureText(spec, button_.Caption()),
                                                   box.Moved(shift, shift));
-  G.DrawText(spec, baseline, button_.Caption(), ToRgb(font.Color()));
+  G.DrawTextRun(spec, baseline, button_.Caption(), ToRgb(font.Color()));
   G.PopClip();
   const int inset = FocusInset * px;
   if (HasFocus() && box.w > 2 * inset && box.h > 2 * inset) G.FocusRect(box.Inset(inset));

@@ -117,7 +117,7 @@ void ErrorBox::Paint(backend::GraphicsDriver& G, const backend::Rect&) {
   G.DrawImage(*icon_, {0, 0, icon_->Width(), icon_->Height()}, {margin, margin});
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const int baseline = text_.y + line_.Ascent + static_cast<int>(i) * line_.Height();
-    G.DrawText(font_, {text_.x, baseline}, lines_[i], ToRgb(clWindowText));
+    G.DrawTextRun(font_, {text_.x, baseline}, lines_[i], ToRgb(clWindowText));
   }
   const bool down = pressed_ && held_;
   if (down) {
@@ -129,7 +129,7 @@ void ErrorBox::Paint(backend::GraphicsDriver& G, const backend::Rect&) {
   const int shift = down ? px_ : 0;
   const backend::Rect label = button_.Inset(bevel).Moved(shift, shift);
   const backend::Point baseline = CentredBaseline(G.MeasureText(font_, "OK"), label);
-  G.DrawText(font_, baseline, "OK", ToRgb(clWindowText));
+  G.DrawTextRun(font_, baseline, "OK", ToRgb(clWindowText));
   // The focus rectangle reaches one pixel less far right and down than the bevel's inside.
   const backend::Rect focus = button_.Inset(bevel);
   G.FocusRect({focus.x, focus.y, focus.w - 1, focus.h - 1});

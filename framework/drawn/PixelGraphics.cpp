@@ -55,7 +55,7 @@ backend::TextExtent PixelGraphics::MeasureText(const backend::FontSpec& Font,
   return text_.Measure(Font, Utf8);
 }
 
-void PixelGraphics::DrawText(const backend::FontSpec& Font, backend::Point Baseline,
+void PixelGraphics::DrawTextRun(const backend::FontSpec& Font, backend::Point Baseline,
                              std::string_view Utf8, backend::Rgb Colour) {
   text_.Draw(target_, Clip(), Font, Baseline, Utf8, Colour);
 }

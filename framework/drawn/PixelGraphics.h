@@ -36,7 +36,7 @@ class PixelGraphics : public backend::GraphicsDriver {
   void Line(backend::Point From, backend::Point To, backend::Rgb Colour) override;
   void DrawImage(const BitmapImage& Image, const backend::Rect& Source, backend::Point At) override;
   backend::TextExtent MeasureText(const backend::FontSpec& Font, std::string_view Utf8) override;
-  void DrawText(const backend::FontSpec& Font, backend::Point Baseline, std::string_view Utf8,
+  void DrawTextRun(const backend::FontSpec& Font, backend::Point Baseline, std::string_view Utf8,
                 backend::Rgb Colour) override;
   void PushClip(const backend::Rect& Box) override;
   void PopClip() override;

@@ -77,7 +77,7 @@ void PopupMenu::Paint(backend::GraphicsDriver& G, const backend::Rect&) {
                  Selection);
     }
     const backend::Point baseline = CentredBaseline(line_, row);
-    G.DrawText(font_, {TextLeft * px_, baseline.y}, items_[static_cast<std::size_t>(i)].Text,
+    G.DrawTextRun(font_, {TextLeft * px_, baseline.y}, items_[static_cast<std::size_t>(i)].Text,
                i == selected_ ? SelectedText : Text);
     if (items_[static_cast<std::size_t>(i)].GroupEnds) {
       const int y = cell.Bottom() - 2 * px_;
