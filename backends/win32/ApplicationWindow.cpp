@@ -10,17 +10,13 @@ const WindowClass& ApplicationClass() {
 
 }  // namespace
 
-ApplicationWindow::ApplicationWindow(const std::wstring& Title) {
+ApplicationWindow::ApplicationWindow() {
   // Zero-size in the middle of the screen: nothing of it shows but its task bar button.
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
   Create(ApplicationClass(), 0,
          WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, RECT{x, y, x, y},
-         nullptr, Title);
-}
-
-void ApplicationWindow::SetTitle(const std::wstring& Title) {
-  SetWindowTextW(Handle(), Title.c_str());
+         nullptr, L"");
 }
 
 void ApplicationWindow::ShowMain(HWND Form, ShowState State) {
@@ -86,6 +82,9 @@ LRESULT ApplicationWindow::Message(UINT Msg, WPARAM WParam, LPARAM LParam) {
       return 0;
     case WM_CLOSE:
       if (mainForm_ != nullptr) PostMessageW(mainForm_, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_TIMER:
+      if (onTimer_) onTimer_(WParam);
       return 0;
     default:
       break;

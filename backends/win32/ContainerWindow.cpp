@@ -6,17 +6,28 @@
 
 namespace vcl::win32 {
 
-COLORREF ResolveColour(std::int32_t Colour) {
+COLORREF ResolveColour(TColor Colour) {
   const auto value = static_cast<std::uint32_t>(Colour);
   if ((value & 0x80000000u) != 0) return GetSysColor(static_cast<int>(value & 0xFFu));
   return value & 0x00FFFFFFu;
 }
 
-ContainerWindow::ContainerWindow() : background_(CreateSolidBrush(GetSysColor(COLOR_BTNFACE))) {}
+ContainerWindow::ContainerWindow() = default;
 
-void ContainerWindow::SetBackground(COLORREF Colour) {
-  background_.reset(CreateSolidBrush(Colour));
-  InvalidateAll();
+HBRUSH ContainerWindow::Background() {
+  const COLORREF colour = ResolveColour(colour_ ? colour_() : clBtnFace);
+  if (!background_ || colour != brushColour_) {
+    // Out of GDI objects: the old colour rather than none.
+    if (UniqueBrush brush{CreateSolidBrush(colour)}) {
+      background_ = std::move(brush);
+      brushColour_ = colour;
+    }
+  }
+  return background_ ? background_.get() : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+}
+
+void ContainerWindow::RoomChanged() {
+  if (onResize_) onResize_();
 }
 
 void ContainerWindow::AddWindowless(const WindowlessChild& Child) {
@@ -32,7 +43,9 @@ void ContainerWindow::InvalidateArea(const RECT& Area) {
 }
 
 void ContainerWindow::InvalidateAll() {
-  if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, TRUE);
+  if (Handle() != nullptr) {
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
 }
 
 void ContainerWindow::ApplyScrollBars(const backend::ScrollBarState& Horizontal,
@@ -60,7 +73,7 @@ LRESULT ContainerWindow::Message(UINT Msg, WPARAM WParam, LPARAM LParam) {
   switch (Msg) {
     case WM_ERASEBKGND: {
       RECT client = ClientRect();
-      FillRect(reinterpret_cast<HDC>(WParam), &client, background_.get());
+      FillRect(reinterpret_cast<HDC>(WParam), &client, Background());
       return 1;
     }
     case WM_PAINT:
@@ -90,7 +103,7 @@ LRESULT ContainerWindow::Message(UINT Msg, WPARAM WParam, LPARAM LParam) {
       break;
     case WM_CTLCOLORBTN:
       // The corners around a push button take the container's colour.
-      return reinterpret_cast<LRESULT>(background_.get());
+      return reinterpret_cast<LRESULT>(Background());
     default:
       break;
   }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "backends/win32/GdiHandles.h"
 #include "backends/win32/ScrollBars.h"
 #include "backends/win32/Window.h"
+#include "framework/TColor.h"
 
 namespace vcl::win32 {
 
@@ -26,22 +26,29 @@ class WindowlessChild {
 };
 
 // A window that holds controls and scrolls them with its own scroll bars: a form or a scroll
-// box. It erases its background in its colour, then paints the windowless controls over it.
+// box. It erases its background in its control's colour, read at each erase (a scroll box's
+// follows its parent's), then paints the windowless controls over it.
 class ContainerWindow : public Window {
  public:
   using ScrollHandler = std::function<void(bool Vertical, const ScrollRequest& Request)>;
   using Handler = std::function<void()>;
+  using ColourSource = std::function<TColor()>;
 
-  void SetBackground(COLORREF Colour);
+  void SetColourSource(ColourSource Colour) { colour_ = std::move(Colour); }
   void SetScrollHandler(ScrollHandler OnScroll) { onScroll_ = std::move(OnScroll); }
   // The client area changed size (a scroll bar came or went, the frame was dragged).
   void SetResizeHandler(Handler OnResize) { onResize_ = std::move(OnResize); }
   void SetFocusHandler(Handler OnFocus) { onFocus_ = std::move(OnFocus); }
 
+  // Tells the resize handler that the room for the children changed though the window's size did
+  // not (the bars' thickness follows a new resolution).
+  void RoomChanged();
+
   void AddWindowless(const WindowlessChild& Child);
   void RemoveWindowless(const WindowlessChild& Child);
   // Repaints Area (client coordinates), erasing it first.
   void InvalidateArea(const RECT& Area);
+  // Repaints the window and every window in it: the colour they erase in may have changed.
   void InvalidateAll();
 
   void ApplyScrollBars(const backend::ScrollBarState& Horizontal,
@@ -53,7 +60,11 @@ class ContainerWindow : public Window {
 
  private:
   void Paint();
+  // The brush in the control's colour now.
+  HBRUSH Background();
 
+  ColourSource colour_;
+  COLORREF brushColour_ = 0;
   UniqueBrush background_;
   std::vector<const WindowlessChild*> windowless_;
   ScrollHandler onScroll_;
@@ -64,6 +75,6 @@ class ContainerWindow : public Window {
 
 // The colour GDI draws for a framework colour: system colours (high bit set) through
 // GetSysColor, plain ones as they are.
-COLORREF ResolveColour(std::int32_t Colour);
+COLORREF ResolveColour(TColor Colour);
 
 }  // namespace vcl::win32

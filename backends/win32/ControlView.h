@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/backend/ControlView.h"
 #include "backends/win32/NativeView.h"
+#include "framework/backend/ControlView.h"
 
 namespace vcl::win32 {
 
@@ -9,7 +9,7 @@ namespace vcl::win32 {
 template <class Interface>
 class ControlView : public Interface {
  public:
-  backend::NativeView& Native() override { return native_; }
+  NativeView& Native() override { return native_; }
 
   // Non-containers never get children.
   void AttachChild(backend::ControlView&) override {}
@@ -17,7 +17,7 @@ class ControlView : public Interface {
   backend::Point ChildOrigin() const override { return {}; }
 
  private:
-  backend::NativeView native_;
+  NativeView native_;
 };
 
 }  // namespace vcl::win32

@@ -6,8 +6,9 @@
 
 namespace vcl::win32 {
 
-// The platform's message box with the stop icon and one OK button, owned by the application
-// window, the thread's other windows disabled while it is up.
+// The platform's message box with the stop icon and one OK button, over its owner: a form,
+// or the application window when no form is shown. The core keeps the forms from taking input
+// meanwhile; the application window, which is the backend's own, takes none either.
 class ErrorBox {
  public:
   // Returns once the user has closed the box. Raises std::runtime_error when the system cannot

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "backends/win32/GdiHandles.h"
+#include "framework/BitmapImage.h"
 #include "framework/TBitmap.h"
 #include "framework/TImage.h"
 #include "framework/TPicture.h"
-#include "backends/win32/BitmapImage.h"
 
 namespace vcl::win32 {
 
@@ -33,12 +34,23 @@ RECT ImageView::Bounds() const {
 }
 
 void ImageView::Paint(HDC Dc) const {
-  if (!image_.Visible() || image_.Picture()->Empty()) return;
-  const backend::BitmapImage* picture = image_.Picture()->Bitmap()->Image();
-  if (picture == nullptr) return;
-  const int width = std::min(image_.Width(), picture->Width());
-  const int height = std::min(image_.Height(), picture->Height());
-  BitBlt(Dc, image_.Left(), image_.Top(), width, height, picture->Dc(), 0, 0, SRCCOPY);
+  if (!image_.Visible()) return;
+  const RECT bounds = Bounds();
+  const BitmapImage* picture =
+      image_.Picture()->Empty() ? nullptr : image_.Picture()->Bitmap()->Image();
+  const int width = picture != nullptr ? std::min(image_.Width(), picture->Width()) : 0;
+  const int height = picture != nullptr ? std::min(image_.Height(), picture->Height()) : 0;
+  // What the picture leaves of the control, right of it and below it, in the control's colour.
+  const RECT right{bounds.left + width, bounds.top, bounds.right, bounds.top + height};
+  const RECT below{bounds.left, bounds.top + height, bounds.right, bounds.bottom};
+  if (!IsRectEmpty(&right) || !IsRectEmpty(&below)) {
+    const UniqueBrush brush(CreateSolidBrush(ResolveColour(image_.Color())));
+    FillRect(Dc, &right, brush.get());
+    FillRect(Dc, &below, brush.get());
+  }
+  if (picture != nullptr) {
+    BitBlt(Dc, bounds.left, bounds.top, width, height, picture->Dc(), 0, 0, SRCCOPY);
+  }
 }
 
 }  // namespace vcl::win32

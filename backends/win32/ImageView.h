@@ -9,8 +9,9 @@ class TImage;
 
 namespace vcl::win32 {
 
-// An image control's view: no window; the container paints the picture after erasing its
-// background, 1:1 from the control's top-left corner and cut to the control's size.
+// An image control's view: no window; the container paints it after erasing its background:
+// the picture 1:1 from the control's top-left corner, cut to the control's size, and what the
+// picture leaves of the control in the control's colour.
 class ImageView : public ControlView<backend::ControlView> {
  public:
   explicit ImageView(TImage& Image);

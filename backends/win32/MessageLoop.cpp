@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/backend/CoreEvents.h"
 #include "framework/backend/GuardedCall.h"
 
 namespace vcl::win32 {
@@ -11,7 +12,6 @@ MessageLoop::KeyFilter& Filter() {
   static MessageLoop::KeyFilter filter;
   return filter;
 }
-bool quit = false;
 
 bool IsKeyMessage(UINT Msg) {
   return Msg == WM_KEYDOWN || Msg == WM_KEYUP || Msg == WM_SYSKEYDOWN || Msg == WM_SYSKEYUP;
@@ -31,32 +31,26 @@ void MessageLoop::Dispatch(const MSG& Message) {
   DispatchMessageW(&Message);
 }
 
-bool MessageLoop::HandleOne() {
-  if (quit) return false;
+void MessageLoop::HandleOne() {
   MSG message{};
   const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   if (got == 0 || got == -1) {
-    quit = true;
-    return false;
+    // The system takes a WM_QUIT out of the queue once read: it is reported once.
+    backend::CoreEvents::QuitRequested();
+    return;
   }
   Dispatch(message);
-  return true;
 }
 
-bool MessageLoop::HandlePending() {
+void MessageLoop::HandlePending() {
   MSG message{};
-  while (!quit && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
-      quit = true;
-      break;
+      backend::CoreEvents::QuitRequested();
+      return;
     }
     Dispatch(message);
   }
-  return !quit;
-}
-
-bool MessageLoop::QuitReceived() {
-  return quit;
 }
 
 }  // namespace vcl::win32

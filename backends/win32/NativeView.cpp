@@ -3,16 +3,15 @@
 #include "backends/win32/ApplicationHost.h"
 #include "backends/win32/ContainerWindow.h"
 
-namespace vcl::backend {
+namespace vcl::win32 {
 
-void NativeView::AttachTo(win32::ContainerWindow* Container) {
+void NativeView::AttachTo(ContainerWindow* Container) {
   if (container_ != nullptr && windowless_ != nullptr) container_->RemoveWindowless(*windowless_);
   container_ = Container;
   if (container_ != nullptr && windowless_ != nullptr) container_->AddWindowless(*windowless_);
   if (window_ != nullptr) {
-    SetParent(window_,
-              container_ != nullptr ? container_->Handle() : win32::ApplicationHost::Parking());
+    SetParent(window_, container_ != nullptr ? container_->Handle() : ApplicationHost::Parking());
   }
 }
 
-}  // namespace vcl::backend
+}  // namespace vcl::win32

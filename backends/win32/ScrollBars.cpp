@@ -2,24 +2,26 @@
 
 #include <algorithm>
 
+#include "backends/win32/DpiMetrics.h"
+
 namespace vcl::win32 {
 
 std::optional<ScrollRequest> ScrollRequestFrom(WPARAM WParam) {
   switch (LOWORD(WParam)) {
     case SB_LINEUP:
-      return ScrollRequest{ScrollCommand::LineUp};
+      return ScrollRequest{TScrollCode::scLineUp};
     case SB_LINEDOWN:
-      return ScrollRequest{ScrollCommand::LineDown};
+      return ScrollRequest{TScrollCode::scLineDown};
     case SB_PAGEUP:
-      return ScrollRequest{ScrollCommand::PageUp};
+      return ScrollRequest{TScrollCode::scPageUp};
     case SB_PAGEDOWN:
-      return ScrollRequest{ScrollCommand::PageDown};
+      return ScrollRequest{TScrollCode::scPageDown};
     case SB_THUMBPOSITION:
-      return ScrollRequest{ScrollCommand::Position, static_cast<int>(HIWORD(WParam))};
+      return ScrollRequest{TScrollCode::scPosition, static_cast<int>(HIWORD(WParam))};
     case SB_TOP:
-      return ScrollRequest{ScrollCommand::Top};
+      return ScrollRequest{TScrollCode::scTop};
     case SB_BOTTOM:
-      return ScrollRequest{ScrollCommand::Bottom};
+      return ScrollRequest{TScrollCode::scBottom};
     default:
       return std::nullopt;
   }
@@ -43,12 +45,12 @@ void ApplyScrollBar(HWND Window, int Bar, const backend::ScrollBarState& State) 
   }
 }
 
-RECT InnerBox(HWND Window) {
+RECT InnerBox(HWND Window, int Dpi) {
   RECT box{};
   GetClientRect(Window, &box);
   const LONG_PTR style = GetWindowLongPtrW(Window, GWL_STYLE);
-  if ((style & WS_VSCROLL) != 0) box.right += GetSystemMetrics(SM_CXVSCROLL);
-  if ((style & WS_HSCROLL) != 0) box.bottom += GetSystemMetrics(SM_CYHSCROLL);
+  if ((style & WS_VSCROLL) != 0) box.right += MetricForDpi(SM_CXVSCROLL, Dpi);
+  if ((style & WS_HSCROLL) != 0) box.bottom += MetricForDpi(SM_CYHSCROLL, Dpi);
   return box;
 }
 

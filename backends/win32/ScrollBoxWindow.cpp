@@ -11,14 +11,9 @@ const WindowClass& ScrollBoxClass() {
 
 }  // namespace
 
-ScrollBoxWindow::ScrollBoxWindow(HWND Parent, const RECT& Bounds) {
+ScrollBoxWindow::ScrollBoxWindow(HWND Parent) {
   Create(ScrollBoxClass(), WS_EX_CLIENTEDGE,
-         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, Bounds, Parent, L"");
-}
-
-void ScrollBoxWindow::Place(const RECT& Bounds) {
-  SetWindowPos(Handle(), nullptr, Bounds.left, Bounds.top, Bounds.right - Bounds.left,
-               Bounds.bottom - Bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, RECT{}, Parent, L"");
 }
 
 }  // namespace vcl::win32

@@ -5,13 +5,10 @@
 namespace vcl::win32 {
 
 // A scroll box: a child window with the sunken client edge and its own scroll bars. Not a
-// tab stop; the wheel and the keyboard do not scroll it.
+// tab stop; the wheel and the keyboard do not scroll it. Its view places it.
 class ScrollBoxWindow : public ContainerWindow {
  public:
-  // Bounds is the outer rectangle in the parent's client coordinates.
-  ScrollBoxWindow(HWND Parent, const RECT& Bounds);
-
-  void Place(const RECT& Bounds);
+  explicit ScrollBoxWindow(HWND Parent);
 };
 
 }  // namespace vcl::win32

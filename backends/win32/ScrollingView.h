@@ -1,14 +1,15 @@
 #pragma once
 
-#include "framework/TScrollingWinControl.h"
-#include "framework/backend/ScrollingView.h"
 #include "backends/win32/ContainerWindow.h"
 #include "backends/win32/WindowedControlView.h"
+#include "framework/TScrollingWinControl.h"
+#include "framework/backend/ScrollingView.h"
 
 namespace vcl::win32 {
 
 // What a form's and a scroll box's views share: children move into the container's window,
-// whose own scroll bars show the control's two bars.
+// whose own scroll bars show the control's two bars, at the resolution of the form it is in,
+// and whose background is the control's colour.
 template <class Interface>
 class ScrollingView : public WindowedControlView<Interface> {
  public:
@@ -18,6 +19,8 @@ class ScrollingView : public WindowedControlView<Interface> {
   virtual ContainerWindow& Container() const = 0;
   HWND Handle() const override { return Container().Handle(); }
 
+  // The children inherit the colour, so they are repainted too.
+  void Invalidate() override { Container().InvalidateAll(); }
   void AttachChild(backend::ControlView& Child) override;
   void DetachChild(backend::ControlView& Child) override;
   backend::Rect InnerBox() const override;
@@ -27,8 +30,8 @@ class ScrollingView : public WindowedControlView<Interface> {
                       const backend::ScrollBarState& Vert) override;
 
  protected:
-  // Connects the window's scroll bars and size changes to the models; derived views call it
-  // once their window exists.
+  // Connects the window's scroll bars, size changes and colour to the control; derived views
+  // call it once their window exists.
   void ConnectWindow();
 
  private:

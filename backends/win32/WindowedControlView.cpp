@@ -1,9 +1,9 @@
 #include "backends/win32/WindowedControlView.h"
 
+#include "backends/win32/GdiFont.h"
 #include "framework/TForm.h"
 #include "framework/backend/ButtonView.h"
 #include "framework/backend/FormView.h"
-#include "backends/win32/GdiFont.h"
 
 namespace vcl::win32 {
 
@@ -39,7 +39,7 @@ bool WindowedControlView<Interface>::HasFocus() const {
 template <class Interface>
 HFONT WindowedControlView<Interface>::FormFont() const {
   const TForm* form = control_.ParentForm();
-  return form != nullptr ? SharedFont(form->Font()) : nullptr;
+  return form != nullptr ? SharedFont(form->Font().Spec()).Handle() : nullptr;
 }
 
 template class WindowedControlView<backend::ButtonView>;

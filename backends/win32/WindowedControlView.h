@@ -26,7 +26,8 @@ class WindowedControlView : public ControlView<Interface> {
 
  protected:
   TWinControl& Control() const { return control_; }
-  // The font of the form the control is on, for windows that draw text.
+  // The font of the form the control is on, as scaled to its screen, for windows that draw
+  // text.
   HFONT FormFont() const;
 
  private:

@@ -1,6 +1,6 @@
 // What only the Win32 backend has of the viewer's main window: native windows, the application
-// window that owns the form and its error boxes, and the focus handed back after a box. The
-// behaviour both backends share is the main window's suite's (tests/ui).
+// window that owns the form, the system's box over it and the focus handed back after it, and
+// the native bars. The behaviour both backends share is the main window's suite's (tests/ui).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "CurrentDirectory.h"
-#include "TempDir.h"
 #include "ErrorBoxWatch.h"
+#include "TempDir.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
-#include "framework/backend/Platform.h"
 #include "image/EncodeSampleFile.h"
 #include "ui/Unit1.h"
 
@@ -53,7 +52,6 @@ SCROLLINFO ScrollInfo(HWND Window, int Bar) {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    vcl::backend::OpenDisplay();
     scope_.emplace();
     vcl::Application->Initialize();
     vcl::Application->CreateForm(ui::Form1);
@@ -160,12 +158,18 @@ TEST_F(MainWindowTest, TheNativeBarsFollowTheModelAndTheirMessagesScroll) {
   EXPECT_EQ(ScrollInfo(box_, SB_VERT).nPos, 256 - (141 - s));
 }
 
-TEST_F(MainWindowTest, ErrorsShowTheStopBoxOwnedByTheApplicationAndGiveTheFocusBack) {
+TEST_F(MainWindowTest, ErrorsShowTheStopBoxOverTheFormAndGiveTheFocusBack) {
+  const HWND application = GetWindow(form_, GW_OWNER);
   std::vector<fwtest::TShownErrorBox> boxes;
+  HWND boxOwner = nullptr;
   bool formDisabled = false;
+  bool applicationDisabled = false;
   fwtest::SetErrorBoxWatcher([&](const fwtest::TShownErrorBox& Box) {
     boxes.push_back(Box);
+    boxOwner = GetWindow(FindWindowW(L"#32770", L"imaview"), GW_OWNER);
     formDisabled = !IsWindowEnabled(form_);
+    // Its task bar button must not close or minimise the program under the box.
+    applicationDisabled = !IsWindowEnabled(application);
     fwtest::CloseShownErrorBox();
   });
   PressSpace();  // no 1.ima
@@ -181,11 +185,14 @@ TEST_F(MainWindowTest, ErrorsShowTheStopBoxOwnedByTheApplicationAndGiveTheFocusB
   EXPECT_TRUE(boxes[0].StopIcon);
   EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"OK"});
   EXPECT_TRUE(boxes[0].Modal);
+  EXPECT_EQ(boxOwner, form_);
   EXPECT_TRUE(formDisabled);
+  EXPECT_TRUE(applicationDisabled);
   EXPECT_EQ(boxes[1].Text, "External exception EEFFACE.");
   EXPECT_EQ(GetCapture(), nullptr);
-  // Afterwards the form takes input again, active, with the focus where it was.
+  // Afterwards the windows take input again, the form active, with the focus where it was.
   EXPECT_TRUE(IsWindowEnabled(form_));
+  EXPECT_TRUE(IsWindowEnabled(application));
   EXPECT_EQ(GetActiveWindow(), form_);
   EXPECT_EQ(GetFocus(), button_);
 }
