@@ -1,6 +1,7 @@
 // What only the Win32 backend has of the viewer's main window: native windows, the application
-// window that owns the form, the system's box over it and the focus handed back after it, and
-// the native bars. The behaviour both backends share is the main window's suite's (tests/ui).
+// window that owns the form, the system's box over it and the focus handed back after it, the
+// native bars, a new resolution coming as WM_DPICHANGED, and the colours GDI erases in. The
+// behaviour both backends share is the main window's suite's (tests/ui).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,9 +13,12 @@
 #include "CurrentDirectory.h"
 #include "ErrorBoxWatch.h"
 #include "TempDir.h"
+#include "WindowDriver.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
+#include "framework/backend/Backend.h"
 #include "image/EncodeSampleFile.h"
+#include "image/SampleMapping.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -22,6 +26,53 @@ namespace {
 // Any full picture: what it shows is the main window's suite's.
 std::vector<std::uint8_t> Fixture() {
   return image::EncodeSampleFile([](int X, int Y) { return static_cast<std::uint16_t>(X ^ Y); });
+}
+
+// A picture whose every pixel tells where it is from (within 256 x 256), and its colours.
+int Grey(int X, int Y) {
+  return (3 * X + 5 * Y) % 256;
+}
+std::vector<std::uint8_t> Gradient() {
+  return image::EncodeSampleFile(
+      [](int X, int Y) { return static_cast<std::uint16_t>(Grey(X, Y) << 4); });
+}
+COLORREF GradientColour(int X, int Y) {
+  return image::GreyToColour(static_cast<std::uint8_t>(Grey(X, Y)));
+}
+
+// The framework's rounding when it scales: half away from zero.
+int Scaled(int Value, int M, int D) {
+  return static_cast<int>((static_cast<long long>(Value) * M + D / 2) / D);
+}
+
+// The height of the form's font (MS Sans Serif) at a character height of Pixels, as GDI has it.
+int TextHeightAt(int Pixels) {
+  LOGFONTW description{};
+  description.lfHeight = -Pixels;
+  description.lfCharSet = DEFAULT_CHARSET;
+  lstrcpyW(description.lfFaceName, L"MS Sans Serif");
+  const HFONT font = CreateFontIndirectW(&description);
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  return metrics.tmHeight;
+}
+
+RECT RectInParent(HWND Window) {
+  RECT rect{};
+  GetWindowRect(Window, &rect);
+  MapWindowPoints(nullptr, GetParent(Window), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+LONG FontHeightOf(HWND Window) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return font.lfHeight;
 }
 
 void Pump(DWORD Milliseconds = 100) {
@@ -72,6 +123,14 @@ class MainWindowTest : public ::testing::Test {
     Key(VK_SPACE, false);
     Key(VK_SPACE, true);
     Pump(200);
+  }
+
+  // Where Window's client area starts in the form's client area.
+  POINT InForm(HWND Window) const {
+    POINT origin{};
+    ClientToScreen(Window, &origin);
+    ScreenToClient(form_, &origin);
+    return origin;
   }
 
   testsupport::TempDir dir_;
@@ -213,6 +272,110 @@ TEST_F(MainWindowTest, MinimiseGoesThroughTheApplicationWindowAndClosingEndsTheL
   Pump();
   EXPECT_TRUE(vcl::Application->Terminated());
   EXPECT_FALSE(IsWindowVisible(form_));
+}
+
+// The system sends WM_DPICHANGED when the window reaches a screen of another resolution (Wine
+// never does: the test sends it). The form is laid out again by its new text height, its font
+// follows, its frame goes where the system suggests, and the picture stays 1:1: its 256 x 256
+// pixels, no more, whichever part of it the box shows. Back at 96 dpi the design returns.
+TEST_F(MainWindowTest, ANewResolutionLaysTheFormOutAgainAndThePictureStaysOneToOne) {
+  dir_.Write("1.ima", Gradient());
+  PressSpace();
+  fwtest::WindowDriver window(*ui::Form1);
+  const auto expectLayout = [&](int TextHeight) {
+    const auto expect = [&](const RECT& Rect, int L, int T, int W, int H) {
+      EXPECT_EQ(Rect.left, Scaled(L, TextHeight, 13));
+      EXPECT_EQ(Rect.top, Scaled(T, TextHeight, 13));
+      EXPECT_EQ(Rect.right - Rect.left, Scaled(W, TextHeight, 13));
+      EXPECT_EQ(Rect.bottom - Rect.top, Scaled(H, TextHeight, 13));
+    };
+    expect(RectInParent(button_), 216, 24, 75, 25);
+    expect(RectInParent(box_), 24, 16, 185, 145);
+  };
+  // The box's client area against the picture scrolled by (Dx, Dy).
+  const auto expectPicture = [&](int Dx, int Dy) {
+    RECT client{};
+    GetClientRect(box_, &client);
+    const POINT at = InForm(box_);
+    const std::vector<COLORREF> shown = window.Screen(at.x, at.y, client.right, client.bottom);
+    const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    int wrong = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+      for (int x = 0; x < client.right; ++x) {
+        const int px = x + Dx;
+        const int py = y + Dy;
+        const COLORREF expected = px < 256 && py < 256 ? GradientColour(px, py) : background;
+        if (shown[static_cast<std::size_t>(y * client.right + x)] != expected) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "scrolled by " << Dx << ", " << Dy;
+  };
+
+  RECT outer{};
+  GetWindowRect(form_, &outer);
+  const RECT suggested{outer.left + 10, outer.top + 20, outer.left + 530, outer.top + 404};
+  SendMessageW(form_, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+  GetWindowRect(form_, &outer);
+  EXPECT_TRUE(EqualRect(&outer, &suggested));
+  EXPECT_EQ(FontHeightOf(button_), -17);
+  const int textHeight = Scaled(13, TextHeightAt(17), TextHeightAt(11));
+  ASSERT_GT(textHeight, 13);
+  expectLayout(textHeight);
+  // The picture keeps its size: the bars' range is its 256 pixels.
+  EXPECT_EQ(ScrollInfo(box_, SB_VERT).nMax, 255);
+  EXPECT_EQ(ScrollInfo(box_, SB_HORZ).nMax, 255);
+  expectPicture(0, 0);
+  SendMessageW(box_, WM_VSCROLL, SB_BOTTOM, 0);
+  SendMessageW(box_, WM_HSCROLL, SB_BOTTOM, 0);
+  expectPicture(ScrollInfo(box_, SB_HORZ).nPos, ScrollInfo(box_, SB_VERT).nPos);
+
+  GetWindowRect(form_, &outer);
+  SendMessageW(form_, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&outer));
+  Pump();
+  EXPECT_EQ(FontHeightOf(button_), -11);
+  expectLayout(13);
+}
+
+// The form, a scroll box in it, which takes its parent's colour, and the part of the box an
+// empty image control covers, all erase in the form's colour: system colours through the
+// system's palette, plain ones as they are. Changing it repaints them.
+TEST_F(MainWindowTest, TheFormAndWhatInheritsItsColourEraseInIt) {
+  fwtest::WindowDriver window(*ui::Form1);
+  const POINT box = InForm(box_);
+  const struct {
+    vcl::TColor colour;
+    COLORREF shown;
+  } cases[] = {
+      {0x0000FF, RGB(255, 0, 0)},
+      {0x336699, RGB(0x99, 0x66, 0x33)},
+      {vcl::clBtnFace, GetSysColor(COLOR_BTNFACE)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.colour);
+    ui::Form1->SetColor(c.colour);
+    EXPECT_EQ(window.Screen(4, 4, 1, 1)[0], c.shown);                      // the form
+    EXPECT_EQ(window.Screen(box.x + 150, box.y + 120, 1, 1)[0], c.shown);  // the box
+    EXPECT_EQ(window.Screen(box.x + 50, box.y + 50, 1, 1)[0], c.shown);    // the empty image
+  }
+}
+
+// The loop's one-shot timers: each runs once, when due; a stopped one never does, and a
+// callback may start the next.
+TEST_F(MainWindowTest, TimersRunOnceUnlessStopped) {
+  vcl::backend::Backend& platform = vcl::backend::Current();
+  int first = 0;
+  int stopped = 0;
+  int chained = 0;
+  platform.StartTimer(std::chrono::milliseconds(10), [&] {
+    ++first;
+    platform.StartTimer(std::chrono::milliseconds(10), [&] { ++chained; });
+  });
+  platform.StopTimer(platform.StartTimer(std::chrono::milliseconds(10), [&] { ++stopped; }));
+  Pump(300);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(chained, 1);
+  EXPECT_EQ(stopped, 0);
 }
 
 }  // namespace
