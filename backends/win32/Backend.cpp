@@ -60,10 +60,6 @@ void Backend::ProcessEvents() {
   MessageLoop::HandlePending();
 }
 
-void Backend::ReleaseMouseCapture() {
-  if (const HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
-}
-
 Backend::TimerId Backend::StartTimer(std::chrono::milliseconds Delay,
                                      std::function<void()> Callback) {
   const TimerId id = nextTimer_++;
@@ -90,6 +86,10 @@ void Backend::RunTimer(TimerId Id) {
   const std::function<void()> callback = std::move(found->second);
   timers_.erase(found);
   callback();
+}
+
+void Backend::ReleaseMouseCapture() {
+  if (const HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
 }
 
 backend::TextExtent Backend::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {

@@ -18,11 +18,14 @@ class Backend : public backend::Backend {
   bool HasNativeControls() const override { return true; }
   int LaunchShowState() const override;
 
+  // The thread's message loop, with its timers on the application window.
   void WaitForEvents() override;
   void ProcessEvents() override;
-  void ReleaseMouseCapture() override;
   TimerId StartTimer(std::chrono::milliseconds Delay, std::function<void()> Callback) override;
   void StopTimer(TimerId Id) override;
+  void ReleaseMouseCapture() override;
+
+  // GDI's text and the screen's work area.
   backend::TextExtent MeasureText(const backend::FontSpec& Font, std::string_view Utf8) override;
   backend::Rect ScreenArea() const override;
 
