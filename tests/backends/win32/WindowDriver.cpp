@@ -4,9 +4,8 @@
 
 #include <cstdint>
 #include <stdexcept>
-#include <string>
 
-#include "WideText.h"
+#include "backends/win32/FormView.h"
 #include "framework/TApplication.h"
 #include "framework/TForm.h"
 
@@ -38,25 +37,11 @@ WORD VirtualKeyOf(vcl::TKey Key) {
   throw std::invalid_argument("the driver sends only the keys the framework acts on");
 }
 
-// The form's top-level window: this thread's window with the form's caption. Found through
-// the API alone, so that the driver depends on no backend class.
+// The form's top-level window, from its view: every form's view is this backend's.
 HWND WindowOf(const vcl::TForm& Form) {
-  struct Search {
-    std::wstring caption;
-    HWND found = nullptr;
-    static BOOL CALLBACK Visit(HWND Window, LPARAM Data) {
-      auto* self = reinterpret_cast<Search*>(Data);
-      const int length = GetWindowTextLengthW(Window);
-      std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-      text.resize(static_cast<std::size_t>(GetWindowTextW(Window, text.data(), length + 1)));
-      if (text != self->caption || GetWindow(Window, GW_OWNER) == nullptr) return TRUE;
-      self->found = Window;
-      return FALSE;
-    }
-  } search{testsupport::Widened(Form.Caption())};
-  EnumThreadWindows(GetCurrentThreadId(), &Search::Visit, reinterpret_cast<LPARAM>(&search));
-  if (search.found == nullptr) throw std::runtime_error("the form has no window on screen");
-  return search.found;
+  const HWND window = static_cast<vcl::win32::FormView&>(Form.FormView()).Window().Handle();
+  if (window == nullptr) throw std::runtime_error("the form has no window");
+  return window;
 }
 
 // Keyboard input as the keyboard driver makes it: it reaches whichever window has the focus.
