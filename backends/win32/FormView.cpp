@@ -35,7 +35,7 @@ FormView::FormView(TForm& Form) : ScrollingView(Form), form_(Form) {
     backend::CoreEvents::WindowMoved(form_, {Origin.x, Origin.y});
     backend::CoreEvents::WindowResized(form_, Client.cx, Client.cy);
   });
-  window_->SetDpiHandler([this](int Dpi, const RECT& Suggested) { Rescaled(Dpi, Suggested); });
+  window_->SetDpiHandler([this](int Dpi, const RECT* Suggested) { Rescaled(Dpi, Suggested); });
 }
 
 FormView::~FormView() {
@@ -88,11 +88,11 @@ void FormView::CancelMode() {
   }
 }
 
-void FormView::Rescaled(int Dpi, const RECT& Suggested) {
+void FormView::Rescaled(int Dpi, const RECT* Suggested) {
   backend::CoreEvents::ScaleChanged(form_, Dpi);
   EnumChildWindows(window_->Handle(), &TellRoomChanged, 0);
   window_->RoomChanged();
-  window_->MoveFrame(Suggested);
+  if (Suggested != nullptr) window_->MoveFrame(*Suggested);
   Invalidate();
 }
 

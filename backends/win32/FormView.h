@@ -43,8 +43,8 @@ class FormView : public ScrollingView<backend::FormView> {
 
  private:
   // The window now shows at Dpi: the core lays the form out again, the bars take their new
-  // thickness, and the frame goes where the system suggests.
-  void Rescaled(int Dpi, const RECT& Suggested);
+  // thickness, and the frame goes where the system suggests, if it does.
+  void Rescaled(int Dpi, const RECT* Suggested);
 
   TForm& form_;
   std::unique_ptr<FormWindow> window_;

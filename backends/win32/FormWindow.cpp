@@ -90,7 +90,7 @@ LRESULT FormWindow::Message(UINT Msg, WPARAM WParam, LPARAM LParam) {
       break;
     case WM_DPICHANGED:
       dpi_ = HIWORD(WParam);
-      if (onDpi_) onDpi_(dpi_, *reinterpret_cast<const RECT*>(LParam));
+      if (onDpi_) onDpi_(dpi_, placing_ ? nullptr : reinterpret_cast<const RECT*>(LParam));
       return 0;
     case WM_WINDOWPOSCHANGED: {
       const LRESULT result = ContainerWindow::Message(Msg, WParam, LParam);

@@ -18,8 +18,9 @@ class FormWindow : public ContainerWindow {
  public:
   // The client area's corner on the screen and its size.
   using BoundsHandler = std::function<void(POINT ClientOrigin, SIZE ClientSize)>;
-  // The new resolution, and the outer rectangle the system suggests for it.
-  using DpiHandler = std::function<void(int Dpi, const RECT& Suggested)>;
+  // The new resolution, and the outer rectangle the system suggests for it: null when the
+  // window reached the other screen by the framework's own placing, which stands.
+  using DpiHandler = std::function<void(int Dpi, const RECT* Suggested)>;
 
   explicit FormWindow(HWND Owner);
 
