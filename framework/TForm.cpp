@@ -79,6 +79,7 @@ void TForm::Show() {
 }
 
 void TForm::ShowWithState(ShowState State) {
+  if (Application != nullptr) view_.SetApplicationIdentity(Application->Title(), Application->Id());
   StoreVisible(true);
   view_.Show(State);
   // Showing a form activates it, except when it starts minimised without activation.

@@ -69,6 +69,9 @@ void SurfaceWindow::Show(ShowState State) {
     Fl::flush();
   }
   if (State == ShowState::Maximized) RequestMaximized(*widget_);
+  // The window takes FLTK's keyboard as it appears, as a window manager gives it X's; minimised
+  // without activation, it does not.
+  if (State != ShowState::MinimizedNoActivate) widget_->take_focus();
 }
 
 void SurfaceWindow::Hide() {
@@ -105,6 +108,7 @@ void SurfaceWindow::Activate() {
   if (!widget_->shown()) return;
   if (spec_.Role != backend::SurfaceRole::Popup) widget_->show();  // raises it; it is mapped
   GiveKeyboard(*widget_);
+  widget_->take_focus();
 }
 
 // Xft.dpi when set, else from the screen's size: X11 knows one resolution, read at start.

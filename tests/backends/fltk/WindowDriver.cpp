@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "GuiDriver.h"
 #include "framework/TForm.h"
-#include "framework/backend/ControlView.h"
-#include "backends/fltk/NativeView.h"
+#include "framework/drawn/ClassicLook.h"
 
 namespace fwtest {
 
@@ -51,11 +51,6 @@ KeyCodes CodesOf(vcl::TKey Key) {
   throw std::invalid_argument("the driver sends only the keys the framework acts on");
 }
 
-Fl_Window& WindowOf(const vcl::TForm& Form) {
-  // A form's widget is its window.
-  return *Form.View().Native().Widget().as_window();
-}
-
 }  // namespace
 
 void WindowDriver::Flush() {
@@ -69,25 +64,66 @@ void WindowDriver::Wait(std::chrono::milliseconds Time) {
   Fl::wait(std::chrono::duration<double>(Time).count());
 }
 
-void WindowDriver::SendKey(vcl::TKey Key) {
+void WindowDriver::SendKey(vcl::TKey Key, vcl::TShiftState Shift) {
   const KeyCodes codes = CodesOf(Key);
   Fl::e_keysym = codes.fltk;
-  Fl::e_state = 0;
+  Fl::e_state = (Shift.Shift ? FL_SHIFT : 0) | (Shift.Ctrl ? FL_CTRL : 0) | (Shift.Alt ? FL_ALT : 0);
   Fl::e_text = const_cast<char*>(codes.text);
   Fl::e_length = static_cast<int>(std::string(codes.text).size());
   Fl_Window& window = WindowOf(form_);
   Fl::handle(FL_KEYDOWN, &window);
   Fl::handle(FL_KEYUP, &window);
+  Fl::e_state = 0;
 }
 
-void WindowDriver::Click(int X, int Y) {
+void WindowDriver::KeyDown(vcl::TKey Key) {
+  const KeyCodes codes = CodesOf(Key);
+  Fl::e_keysym = codes.fltk;
+  Fl::e_state = 0;
+  Fl::e_text = const_cast<char*>(codes.text);
+  Fl::e_length = static_cast<int>(std::string(codes.text).size());
+  Fl::handle(FL_KEYDOWN, &WindowOf(form_));
+}
+
+void WindowDriver::KeyUp(vcl::TKey Key) {
+  Fl::e_keysym = CodesOf(Key).fltk;
+  Fl::e_state = 0;
+  Fl::e_length = 0;
+  Fl::handle(FL_KEYUP, &WindowOf(form_));
+}
+
+namespace {
+
+// The pointer moved to client coordinates of Form's window, on the real screen.
+void PointerTo(const vcl::TForm& Form, int X, int Y) {
   int rootX = 0;
   int rootY = 0;
   Window child = 0;
-  XTranslateCoordinates(fl_display, fl_xid(&WindowOf(form_)), RootWindow(fl_display, fl_screen), X,
+  XTranslateCoordinates(fl_display, fl_xid(&WindowOf(Form)), RootWindow(fl_display, fl_screen), X,
                         Y, &rootX, &rootY, &child);
   XTestFakeMotionEvent(fl_display, fl_screen, rootX, rootY, CurrentTime);
+}
+
+}  // namespace
+
+void WindowDriver::Click(int X, int Y) {
+  Press(X, Y);
+  Release(X, Y);
+}
+
+void WindowDriver::Press(int X, int Y) {
+  PointerTo(form_, X, Y);
   XTestFakeButtonEvent(fl_display, 1, True, CurrentTime);
+  XFlush(fl_display);
+}
+
+void WindowDriver::MoveTo(int X, int Y) {
+  PointerTo(form_, X, Y);
+  XFlush(fl_display);
+}
+
+void WindowDriver::Release(int X, int Y) {
+  PointerTo(form_, X, Y);
   XTestFakeButtonEvent(fl_display, 1, False, CurrentTime);
   XFlush(fl_display);
 }
@@ -137,6 +173,11 @@ std::vector<COLORREF> WindowDriver::Screen(int X, int Y, int W, int H) {
   }
   XDestroyImage(shot);
   return colours;
+}
+
+COLORREF WindowDriver::Shown(vcl::TColor Colour) {
+  const vcl::backend::Rgb rgb = vcl::drawn::ToRgb(Colour);
+  return (rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16;
 }
 
 }  // namespace fwtest
