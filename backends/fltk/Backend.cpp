@@ -6,29 +6,22 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "backends/fltk/DisplayConnection.h"
-#include "backends/fltk/FontMapping.h"
+#include "backends/fltk/Graphics.h"
 #include "backends/fltk/SurfaceWindow.h"
 #include "framework/backend/IconImage.h"
 
 namespace vcl::fltk {
 
-struct Backend::Timer {
-  Backend* owner;
-  TimerId id;
-  std::function<void()> callback;
-};
-
 Backend::Backend() {
   OpenDisplay();
 }
 
-Backend::~Backend() {
-  for (const auto& [id, timer] : timers_) Fl::remove_timeout(&RunTimer, timer.get());
-}
+Backend::~Backend() = default;
 
 void Backend::SetDefaultIcon(const backend::IconImage& Icon) {
   // FLTK takes red, green, blue and alpha bytes; transparent pixels take its grey.
@@ -50,11 +43,24 @@ void Backend::SetDefaultIcon(const backend::IconImage& Icon) {
 }
 
 void Backend::WaitForEvents() {
-  Fl::wait();
+  if (RunDueTimers()) {
+    Fl::check();
+    return;
+  }
+  if (timers_.empty()) {
+    Fl::wait();
+  } else {
+    const auto next = std::min_element(timers_.begin(), timers_.end(), [](const auto& A, const auto& B) {
+      return A.second.due < B.second.due;
+    });
+    Fl::wait(std::max(0.0, std::chrono::duration<double>(next->second.due - Clock::now()).count()));
+  }
+  RunDueTimers();
 }
 
 void Backend::ProcessEvents() {
   Fl::check();
+  RunDueTimers();
 }
 
 void Backend::ReleaseMouseCapture() {
@@ -66,32 +72,38 @@ void Backend::ReleaseMouseCapture() {
 Backend::TimerId Backend::StartTimer(std::chrono::milliseconds Delay,
                                      std::function<void()> Callback) {
   const TimerId id = nextTimer_++;
-  auto timer = std::make_unique<Timer>(Timer{this, id, std::move(Callback)});
-  Fl::add_timeout(std::chrono::duration<double>(Delay).count(), &RunTimer, timer.get());
-  timers_[id] = std::move(timer);
+  timers_[id] = {Clock::now() + Delay, std::move(Callback)};
   return id;
 }
 
 void Backend::StopTimer(TimerId Id) {
-  const auto found = timers_.find(Id);
-  if (found == timers_.end()) return;
-  Fl::remove_timeout(&RunTimer, found->second.get());
-  timers_.erase(found);
+  timers_.erase(Id);
 }
 
-void Backend::RunTimer(void* Data) {
-  auto* timer = static_cast<Timer*>(Data);
-  Backend& owner = *timer->owner;
-  // The timer is done once it runs; its callback may start another.
-  const std::function<void()> callback = std::move(timer->callback);
-  owner.timers_.erase(timer->id);
-  callback();
+bool Backend::RunDueTimers() {
+  // Those a callback starts wait for the next round, however soon they are due.
+  const TimerId started = nextTimer_;
+  bool ran = false;
+  for (;;) {
+    const Clock::time_point now = Clock::now();
+    auto due = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+      if (it->first < started && it->second.due <= now &&
+          (due == timers_.end() || it->second.due < due->second.due)) {
+        due = it;
+      }
+    }
+    if (due == timers_.end()) return ran;
+    // Done once it runs; its callback may start another.
+    const std::function<void()> callback = std::move(due->second.callback);
+    timers_.erase(due);
+    callback();
+    ran = true;
+  }
 }
 
 backend::TextExtent Backend::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
-  fl_font(ToFlFont(Font), Font.PixelSize);
-  const int width = Utf8.empty() ? 0 : static_cast<int>(fl_width(Utf8.data(), static_cast<int>(Utf8.size())));
-  return {width, fl_height() - fl_descent(), fl_descent()};
+  return MeasureRun(Font, Utf8);
 }
 
 backend::Rect Backend::ScreenArea() const {

@@ -7,8 +7,9 @@
 
 namespace vcl::fltk {
 
-// X11 through FLTK 1.3, as a surface backend: FLTK gives a window per surface, its events, its
-// timers and Xft text; the core draws everything in the windows with FLTK's drawing calls.
+// X11 through FLTK 1.3, as a surface backend: FLTK gives a window per surface, its events and
+// Xft text; the core draws everything in the windows with FLTK's drawing calls. The timers are
+// the loop's own, run between FLTK's waits, so that a wait a timer ends returns to its loop.
 // Making one opens the display (or ends the program when there is none).
 class Backend : public backend::Backend {
  public:
@@ -27,10 +28,15 @@ class Backend : public backend::Backend {
                                                         backend::SurfaceEvents& Events) override;
 
  private:
-  struct Timer;
-  static void RunTimer(void* Data);
+  using Clock = std::chrono::steady_clock;
+  struct Timer {
+    Clock::time_point due;
+    std::function<void()> callback;
+  };
+  // Runs the timers due by now; whether any ran.
+  bool RunDueTimers();
 
-  std::map<TimerId, std::unique_ptr<Timer>> timers_;
+  std::map<TimerId, Timer> timers_;
   TimerId nextTimer_ = 1;
 };
 

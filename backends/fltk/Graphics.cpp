@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -128,11 +129,26 @@ void Graphics::DrawImage(const BitmapImage& Image, const backend::Rect& Source, 
   }
 }
 
-backend::TextExtent Graphics::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
+backend::TextExtent MeasureRun(const backend::FontSpec& Font, std::string_view Utf8) {
   fl_font(ToFlFont(Font), Font.PixelSize);
-  const int width =
-      Utf8.empty() ? 0 : static_cast<int>(fl_width(Utf8.data(), static_cast<int>(Utf8.size())));
-  return {width, fl_height() - fl_descent(), fl_descent()};
+  backend::TextExtent extent{0, fl_height() - fl_descent(), fl_descent()};
+  if (Utf8.empty()) return extent;
+  const int length = static_cast<int>(Utf8.size());
+  extent.Width = static_cast<int>(fl_width(Utf8.data(), length));
+  int dx = 0;
+  int dy = 0;
+  int w = 0;
+  int h = 0;
+  fl_text_extents(Utf8.data(), length, dx, dy, w, h);
+  if (w > 0) {
+    extent.InkLeft = std::max(0, -dx);
+    extent.InkRight = std::max(0, dx + w - extent.Width);
+  }
+  return extent;
+}
+
+backend::TextExtent Graphics::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
+  return MeasureRun(Font, Utf8);
 }
 
 void Graphics::DrawTextRun(const backend::FontSpec& Font, backend::Point Baseline,

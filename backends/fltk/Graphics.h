@@ -4,6 +4,9 @@
 
 namespace vcl::fltk {
 
+// A run of text in Font as Xft draws it: its advances, the font's line and the ink's overhang.
+backend::TextExtent MeasureRun(const backend::FontSpec& Font, std::string_view Utf8);
+
 // The drawing primitives on FLTK's current window, inside its draw(): X11 rectangles, lines and
 // dashes, the pictures' pixels straight to the server, and Xft text.
 class Graphics : public backend::GraphicsDriver {

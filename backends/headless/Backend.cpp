@@ -44,11 +44,14 @@ void Backend::StopTimer(TimerId Id) {
 }
 
 bool Backend::RunDueTimers() {
+  // Those a callback starts wait for the next round, however soon they are due.
+  const TimerId started = nextTimer_;
   bool ran = false;
   for (;;) {
     auto due = timers_.end();
     for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-      if (it->second.due <= now_ && (due == timers_.end() || it->second.due < due->second.due)) {
+      if (it->first < started && it->second.due <= now_ &&
+          (due == timers_.end() || it->second.due < due->second.due)) {
         due = it;
       }
     }

@@ -41,9 +41,7 @@ class RecordingGraphics : public vcl::backend::GraphicsDriver {
   }
   void DrawTextRun(const vcl::backend::FontSpec& Font, Point Baseline, std::string_view Utf8,
                    vcl::backend::Rgb Colour) override {
-    const vcl::backend::TextExtent extent = inner_.MeasureText(Font, Utf8);
-    texts_.push_back({{Baseline.x, Baseline.y - extent.Ascent, extent.Width, extent.Height()},
-                      std::string(Utf8)});
+    texts_.push_back({inner_.MeasureText(Font, Utf8).Box(Baseline), std::string(Utf8)});
     inner_.DrawTextRun(Font, Baseline, Utf8, Colour);
   }
   void PushClip(const Rect& Box) override { inner_.PushClip(Box); }

@@ -31,13 +31,16 @@ class WindowDriver {
   // Half a stroke each, as the window system delivers a key held down.
   void KeyDown(vcl::TKey Key);
   void KeyUp(vcl::TKey Key);
+  // The mouse's buttons.
+  static constexpr int LeftButton = 1;
+  static constexpr int RightButton = 3;
   // A real mouse click at client coordinates; it arrives with the next events handled.
   void Click(int X, int Y);
-  // The left button's real press, the pointer's move with it held, and its release, at client
+  // A button's real press, the pointer's move with it held, and its release, at client
   // coordinates; each arrives with the next events handled.
-  void Press(int X, int Y);
+  void Press(int X, int Y, int Button = LeftButton);
   void MoveTo(int X, int Y);
-  void Release(int X, int Y);
+  void Release(int X, int Y, int Button = LeftButton);
   // Holds Key on the real keyboard for Time, with the auto-repeat on, then releases it and
   // handles what follows. Returns how many presses the window system delivered.
   int HoldKey(vcl::TKey Key, std::chrono::milliseconds Time);

@@ -9,11 +9,13 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "GuiDriver.h"
 #include "framework/TForm.h"
+#include "framework/backend/Backend.h"
 #include "framework/drawn/ClassicLook.h"
 
 namespace fwtest {
@@ -61,7 +63,12 @@ void WindowDriver::Flush() {
 }
 
 void WindowDriver::Wait(std::chrono::milliseconds Time) {
-  Fl::wait(std::chrono::duration<double>(Time).count());
+  // The backend's own timers run between FLTK's waits.
+  const auto end = std::chrono::steady_clock::now() + Time;
+  for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+    Fl::wait(std::min(0.01, std::chrono::duration<double>(end - now).count()));
+    vcl::backend::Current().ProcessEvents();
+  }
 }
 
 void WindowDriver::SendKey(vcl::TKey Key, vcl::TShiftState Shift) {
@@ -111,9 +118,9 @@ void WindowDriver::Click(int X, int Y) {
   Release(X, Y);
 }
 
-void WindowDriver::Press(int X, int Y) {
+void WindowDriver::Press(int X, int Y, int Button) {
   PointerTo(form_, X, Y);
-  XTestFakeButtonEvent(fl_display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(fl_display, static_cast<unsigned>(Button), True, CurrentTime);
   XFlush(fl_display);
 }
 
@@ -122,9 +129,9 @@ void WindowDriver::MoveTo(int X, int Y) {
   XFlush(fl_display);
 }
 
-void WindowDriver::Release(int X, int Y) {
+void WindowDriver::Release(int X, int Y, int Button) {
   PointerTo(form_, X, Y);
-  XTestFakeButtonEvent(fl_display, 1, False, CurrentTime);
+  XTestFakeButtonEvent(fl_display, static_cast<unsigned>(Button), False, CurrentTime);
   XFlush(fl_display);
 }
 
@@ -149,7 +156,7 @@ int WindowDriver::HoldKey(vcl::TKey Key, std::chrono::milliseconds Time) {
   XTestFakeKeyEvent(fl_display, presses.key, True, CurrentTime);
   XFlush(fl_display);
   const auto release = std::chrono::steady_clock::now() + Time;
-  while (std::chrono::steady_clock::now() < release) Fl::wait(0.01);
+  while (std::chrono::steady_clock::now() < release) Wait(std::chrono::milliseconds(10));
   XTestFakeKeyEvent(fl_display, presses.key, False, CurrentTime);
   XSync(fl_display, False);
   Flush();

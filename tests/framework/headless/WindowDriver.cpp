@@ -46,16 +46,25 @@ void WindowDriver::Click(int X, int Y) {
   HeadlessScope::SurfaceOf(form_).Click({X, Y});
 }
 
-void WindowDriver::Press(int X, int Y) {
-  HeadlessScope::SurfaceOf(form_).Press({X, Y});
+namespace {
+
+vcl::backend::MouseButton ButtonOf(int Button) {
+  return Button == WindowDriver::RightButton ? vcl::backend::MouseButton::Right
+                                             : vcl::backend::MouseButton::Left;
+}
+
+}  // namespace
+
+void WindowDriver::Press(int X, int Y, int Button) {
+  HeadlessScope::SurfaceOf(form_).Press({X, Y}, ButtonOf(Button));
 }
 
 void WindowDriver::MoveTo(int X, int Y) {
   HeadlessScope::SurfaceOf(form_).MoveTo({X, Y});
 }
 
-void WindowDriver::Release(int X, int Y) {
-  HeadlessScope::SurfaceOf(form_).Release({X, Y});
+void WindowDriver::Release(int X, int Y, int Button) {
+  HeadlessScope::SurfaceOf(form_).Release({X, Y}, ButtonOf(Button));
 }
 
 int WindowDriver::HoldKey(vcl::TKey Key, std::chrono::milliseconds Time) {
