@@ -42,25 +42,26 @@ void Backend::SetDefaultIcon(const backend::IconImage& Icon) {
   Fl_Window::default_icon(&image);  // copies the pixels
 }
 
+backend::TimerQueue::Time Backend::Now() {
+  return std::chrono::steady_clock::now().time_since_epoch();
+}
+
 void Backend::WaitForEvents() {
-  if (RunDueTimers()) {
+  if (timers_.RunDue(Now())) {
     Fl::check();
     return;
   }
-  if (timers_.empty()) {
-    Fl::wait();
+  if (const auto next = timers_.NextDue()) {
+    Fl::wait(std::max(0.0, std::chrono::duration<double>(*next - Now()).count()));
   } else {
-    const auto next = std::min_element(timers_.begin(), timers_.end(), [](const auto& A, const auto& B) {
-      return A.second.due < B.second.due;
-    });
-    Fl::wait(std::max(0.0, std::chrono::duration<double>(next->second.due - Clock::now()).count()));
+    Fl::wait();
   }
-  RunDueTimers();
+  timers_.RunDue(Now());
 }
 
 void Backend::ProcessEvents() {
   Fl::check();
-  RunDueTimers();
+  timers_.RunDue(Now());
 }
 
 void Backend::ReleaseMouseCapture() {
@@ -71,35 +72,11 @@ void Backend::ReleaseMouseCapture() {
 
 Backend::TimerId Backend::StartTimer(std::chrono::milliseconds Delay,
                                      std::function<void()> Callback) {
-  const TimerId id = nextTimer_++;
-  timers_[id] = {Clock::now() + Delay, std::move(Callback)};
-  return id;
+  return timers_.Start(Now() + Delay, std::move(Callback));
 }
 
 void Backend::StopTimer(TimerId Id) {
-  timers_.erase(Id);
-}
-
-bool Backend::RunDueTimers() {
-  // Those a callback starts wait for the next round, however soon they are due.
-  const TimerId started = nextTimer_;
-  bool ran = false;
-  for (;;) {
-    const Clock::time_point now = Clock::now();
-    auto due = timers_.end();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-      if (it->first < started && it->second.due <= now &&
-          (due == timers_.end() || it->second.due < due->second.due)) {
-        due = it;
-      }
-    }
-    if (due == timers_.end()) return ran;
-    // Done once it runs; its callback may start another.
-    const std::function<void()> callback = std::move(due->second.callback);
-    timers_.erase(due);
-    callback();
-    ran = true;
-  }
+  timers_.Stop(Id);
 }
 
 backend::TextExtent Backend::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "framework/backend/Backend.h"
+#include "framework/backend/TimerQueue.h"
 
 namespace vcl::fltk {
 
@@ -28,16 +28,10 @@ class Backend : public backend::Backend {
                                                         backend::SurfaceEvents& Events) override;
 
  private:
-  using Clock = std::chrono::steady_clock;
-  struct Timer {
-    Clock::time_point due;
-    std::function<void()> callback;
-  };
-  // Runs the timers due by now; whether any ran.
-  bool RunDueTimers();
+  // The steady clock's reading, on the timers' scale.
+  static backend::TimerQueue::Time Now();
 
-  std::map<TimerId, Timer> timers_;
-  TimerId nextTimer_ = 1;
+  backend::TimerQueue timers_;
 };
 
 }  // namespace vcl::fltk

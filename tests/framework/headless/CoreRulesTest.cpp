@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <new>
@@ -192,6 +193,87 @@ TEST_F(CoreRules, TheBarsStepByArrowPageAndThumbReleaseAndGoToTheEnds) {
   act(TScrollBarKind::sbHorizontal, TScrollCode::scBottom);
   EXPECT_EQ(form_->ScrollBox1->HorzScrollBar().Position(), 256 - 165);
   EXPECT_EQ(form_->Image1->Left(), -(256 - 165));
+}
+
+class ScrollBarPointer : public CoreRules {
+ protected:
+  ScrollBarPointer() {
+    form_->Show();
+    AssignPicture(256, 256);
+  }
+  const vcl::TControlScrollBar& Vert() const { return form_->ScrollBox1->VertScrollBar(); }
+  // The middle of the box's vertical bar, Down pixels below its top.
+  vcl::backend::Point OnBar(int Down) const {
+    const vcl::TScrollBox& box = *form_->ScrollBox1;
+    return {box.Left() + box.Width() - 2 - 8, box.Top() + 2 + Down};
+  }
+  vcl::backend::Point DownArrow() const { return OnBar(141 - 16 - 8); }
+  // The right button's menu on the bar: what Act does with it while it is up.
+  void WithMenu(const std::function<void(vcl::headless::Surface&)>& Act) {
+    headless_.Backend().onWait = [&] {
+      vcl::headless::Surface* menu = headless_.Backend().Shown(SurfaceRole::Popup);
+      ASSERT_NE(menu, nullptr);
+      headless_.Backend().onWait = nullptr;
+      Act(*menu);
+    };
+    Window().Click(OnBar(60), vcl::backend::MouseButton::Right);
+    headless_.Backend().onWait = nullptr;
+  }
+};
+
+TEST_F(ScrollBarPointer, HoldingAnArrowRepeatsItsStepUntilReleasedOrHidden) {
+  Window().Press(DownArrow());
+  EXPECT_EQ(Vert().Position(), 8) << "the press steps at once";
+  headless_.Backend().Advance(std::chrono::milliseconds(300));
+  EXPECT_EQ(Vert().Position(), 8) << "repeating starts after a pause";
+  headless_.Backend().Advance(std::chrono::milliseconds(300));
+  const int held = Vert().Position();
+  EXPECT_GT(held, 8) << "then holding repeats the step";
+  Window().Release(DownArrow());
+  headless_.Backend().Advance(std::chrono::milliseconds(300));
+  EXPECT_EQ(Vert().Position(), held);
+
+  // No release reaches a hidden bar: its repeat ends by itself.
+  Window().Press(DownArrow());
+  headless_.Backend().Advance(std::chrono::milliseconds(600));
+  form_->ScrollBox1->SetVisible(false);
+  const int hidden = Vert().Position();
+  headless_.Backend().Advance(std::chrono::milliseconds(300));
+  EXPECT_EQ(Vert().Position(), hidden);
+}
+
+TEST_F(ScrollBarPointer, AThumbDraggedFarFromTheBarGoesBackAndItsReleaseChangesNothing) {
+  Window().Press(OnBar(16 + 4));  // on the thumb at the top of the track
+  Window().MoveTo({OnBar(0).x, OnBar(16 + 4 + 30).y});
+  EXPECT_EQ(Vert().Position(), 0) << "the contents wait for the release";
+  Window().MoveTo({OnBar(0).x - 330, OnBar(16 + 4 + 30).y});
+  Window().Release({OnBar(0).x - 330, OnBar(16 + 4 + 30).y});
+  EXPECT_EQ(Vert().Position(), 0) << "released far away: nothing";
+  Window().Press(OnBar(16 + 4));
+  Window().MoveTo({OnBar(0).x, OnBar(16 + 4 + 30).y});
+  Window().Release({OnBar(0).x, OnBar(16 + 4 + 30).y});
+  EXPECT_GT(Vert().Position(), 0) << "released on the bar: the contents follow";
+  EXPECT_EQ(form_->Image1->Top(), -Vert().Position());
+}
+
+TEST_F(ScrollBarPointer, TheBarsMenuGoesToTheEndsAndEscapeOrAPressOutsideDismissIt) {
+  WithMenu([](vcl::headless::Surface& Menu) {
+    Menu.KeyDown(TKey::Down);
+    Menu.KeyDown(TKey::Down);
+    Menu.KeyDown(TKey::Down);  // Bottom
+    Menu.KeyDown(TKey::Enter);
+  });
+  EXPECT_EQ(Vert().Position(), Vert().MaxPosition());
+  WithMenu([](vcl::headless::Surface& Menu) {
+    const auto& top = Menu.Texts()[1].Box;  // "Top"
+    Menu.MoveTo({top.x + 2, top.y + 2});
+    Menu.Click({top.x + 2, top.y + 2});
+  });
+  EXPECT_EQ(Vert().Position(), 0);
+  WithMenu([](vcl::headless::Surface& Menu) { Menu.KeyDown(TKey::Escape); });
+  WithMenu([](vcl::headless::Surface& Menu) { Menu.Press({-50, -50}); });
+  EXPECT_EQ(Vert().Position(), 0) << "dismissed menus do nothing";
+  EXPECT_EQ(headless_.Backend().Shown(SurfaceRole::Popup), nullptr);
 }
 
 TEST_F(CoreRules, ThePositionStaysWhileValidWhenTheContentsChange) {
