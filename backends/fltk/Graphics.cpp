@@ -17,11 +17,6 @@ namespace {
 
 constexpr int BitsPerPixel = 32;
 
-void UseColour(backend::Rgb Colour) {
-  fl_color(static_cast<uchar>(Colour >> 16), static_cast<uchar>(Colour >> 8),
-           static_cast<uchar>(Colour));
-}
-
 // True when the window's visual takes the image's pixels as they are: true colour with red,
 // green and blue where the display format has them, 32 bits a pixel.
 bool ServerTakesPixelsAsTheyAre() {
@@ -84,6 +79,13 @@ void DrawConverted(const BitmapImage& Image, int SrcX, int SrcY, int X, int Y, i
 
 }  // namespace
 
+void Graphics::UseColour(backend::Rgb Colour) {
+  if (Colour == colour_) return;
+  colour_ = Colour;
+  fl_color(static_cast<uchar>(Colour >> 16), static_cast<uchar>(Colour >> 8),
+           static_cast<uchar>(Colour));
+}
+
 void Graphics::FillRect(const backend::Rect& Box, backend::Rgb Colour) {
   if (Box.Empty()) return;
   UseColour(Colour);
@@ -103,7 +105,7 @@ void Graphics::Line(backend::Point From, backend::Point To, backend::Rgb Colour)
 
 void Graphics::FocusRect(const backend::Rect& Box) {
   if (Box.Empty()) return;
-  fl_color(FL_BLACK);
+  UseColour(0x000000);
   fl_line_style(FL_DOT);
   fl_rect(Box.x, Box.y, Box.w, Box.h);
   fl_line_style(0);
@@ -132,9 +134,18 @@ void Graphics::DrawImage(const BitmapImage& Image, const backend::Rect& Source, 
 backend::TextExtent MeasureRun(const backend::FontSpec& Font, std::string_view Utf8) {
   fl_font(ToFlFont(Font), Font.PixelSize);
   backend::TextExtent extent{0, fl_height() - fl_descent(), fl_descent()};
+  if (!Utf8.empty()) extent.Width = static_cast<int>(fl_width(Utf8.data(), static_cast<int>(Utf8.size())));
+  return extent;
+}
+
+backend::TextExtent Graphics::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
+  return MeasureRun(Font, Utf8);
+}
+
+backend::TextExtent Graphics::MeasureInk(const backend::FontSpec& Font, std::string_view Utf8) {
+  backend::TextExtent extent = MeasureRun(Font, Utf8);
   if (Utf8.empty()) return extent;
   const int length = static_cast<int>(Utf8.size());
-  extent.Width = static_cast<int>(fl_width(Utf8.data(), length));
   int dx = 0;
   int dy = 0;
   int w = 0;
@@ -145,10 +156,6 @@ backend::TextExtent MeasureRun(const backend::FontSpec& Font, std::string_view U
     extent.InkRight = std::max(0, dx + w - extent.Width);
   }
   return extent;
-}
-
-backend::TextExtent Graphics::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
-  return MeasureRun(Font, Utf8);
 }
 
 void Graphics::DrawTextRun(const backend::FontSpec& Font, backend::Point Baseline,

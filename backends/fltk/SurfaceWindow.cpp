@@ -100,8 +100,7 @@ void SurfaceWindow::Place(const backend::Rect& Client) {
 }
 
 void SurfaceWindow::Invalidate(const backend::Rect& Area) {
-  if (Area.Empty()) return;
-  widget_->damage(FL_DAMAGE_ALL, Area.x, Area.y, Area.w, Area.h);
+  widget_->Damage(Area);
 }
 
 void SurfaceWindow::Activate() {

@@ -39,9 +39,13 @@ class RecordingGraphics : public vcl::backend::GraphicsDriver {
                                        std::string_view Utf8) override {
     return inner_.MeasureText(Font, Utf8);
   }
+  vcl::backend::TextExtent MeasureInk(const vcl::backend::FontSpec& Font,
+                                      std::string_view Utf8) override {
+    return inner_.MeasureInk(Font, Utf8);
+  }
   void DrawTextRun(const vcl::backend::FontSpec& Font, Point Baseline, std::string_view Utf8,
                    vcl::backend::Rgb Colour) override {
-    texts_.push_back({inner_.MeasureText(Font, Utf8).Box(Baseline), std::string(Utf8)});
+    texts_.push_back({inner_.MeasureInk(Font, Utf8).Box(Baseline), std::string(Utf8)});
     inner_.DrawTextRun(Font, Baseline, Utf8, Colour);
   }
   void PushClip(const Rect& Box) override { inner_.PushClip(Box); }
