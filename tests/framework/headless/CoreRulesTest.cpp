@@ -437,7 +437,9 @@ TEST_F(ErrorBoxes, SpaceEscapeOKAndTheFrameCloseTheBoxButNotAPressHeldOffOK) {
          const auto& ok = Box.Texts().back().Box;
          Box.Click({ok.x + 2, ok.y + 2});
        }}};
-  for (const auto& [name, close] : closers) {
+  for (const auto& closer : closers) {
+    const char* name = closer.first;
+    const Closer& close = closer.second;
     int waits = 0;
     headless_.Backend().onWait = [&] {
       vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
