@@ -92,7 +92,7 @@ backend::TextExtent MetricText::Measure(const backend::FontSpec& Font, std::stri
   return extent;
 }
 
-void MetricText::Draw(drawn::PixelBuffer&, const backend::Rect& Clip, const backend::FontSpec& Font,
+void MetricText::Draw(backend::PixelBuffer&, const backend::Rect& Clip, const backend::FontSpec& Font,
                       backend::Point Baseline, std::string_view Utf8, backend::Rgb Colour) {
   if (sink_ == nullptr) return;
   const backend::Rect box = Measure(Font, Utf8).Box(Baseline);
