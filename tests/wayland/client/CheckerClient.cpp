@@ -14,6 +14,7 @@ constexpr std::uint32_t kScaleDenominator = 120;  // wp_fractional_scale_v1's un
 constexpr int kCheckerCell = 8;                     // buffer pixels per square
 constexpr std::uint32_t kCheckerDark = 0x204080;
 constexpr std::uint32_t kCheckerLight = 0xE0C060;
+constexpr std::chrono::milliseconds kPollSlice{10};
 
 template <typename T>
 T* Bind(wl_registry* Registry, std::uint32_t Name, const wl_interface& Interface,
@@ -121,8 +122,9 @@ bool CheckerClient::DispatchUntil(const std::function<bool()>& Done,
       wl_display_cancel_read(display);
       return false;
     }
+    // Short slices: Done() may wait on something other than this connection.
     pollfd fd = {wl_display_get_fd(display), POLLIN, 0};
-    if (::poll(&fd, 1, static_cast<int>(left.count())) > 0) {
+    if (::poll(&fd, 1, static_cast<int>(std::min(left, kPollSlice).count())) > 0) {
       wl_display_read_events(display);
     } else {
       wl_display_cancel_read(display);
