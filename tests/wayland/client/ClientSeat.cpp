@@ -27,6 +27,10 @@ ClientSeat::~ClientSeat() = default;
 
 void ClientSeat::OnCapabilities(void* Data, wl_seat* Seat, std::uint32_t Capabilities) {
   auto* self = static_cast<ClientSeat*>(Data);
+  // A lost capability makes the old object inert; a new one is asked for when it comes back
+  // (sway loses its keyboard each time wtype's virtual one goes).
+  if ((Capabilities & WL_SEAT_CAPABILITY_KEYBOARD) == 0) self->keyboard_.reset();
+  if ((Capabilities & WL_SEAT_CAPABILITY_POINTER) == 0) self->pointer_.reset();
   if ((Capabilities & WL_SEAT_CAPABILITY_KEYBOARD) != 0 && !self->keyboard_) {
     static const wl_keyboard_listener kKeyboard = {
         &ClientSeat::OnKeymap,

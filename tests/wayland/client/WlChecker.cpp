@@ -19,10 +19,13 @@ int main(int argc, char** argv) {
   const std::string app_id = argc > 4 ? argv[4] : "org.imaview.WlChecker";
   try {
     wltest::CheckerClient client;
-    client.OnEvent = [](const std::string& Line) {
+    const auto print = [](const std::string& Line) {
       std::printf("%s\n", Line.c_str());
       std::fflush(stdout);
     };
+    // What came while connecting (outputs' scales, the keymap), then the rest as it comes.
+    for (const std::string& line : client.Events()) print(line);
+    client.OnEvent = print;
     client.Show(width, height, title, app_id);
     bool input_open = true;
     while (!client.Closed() && input_open) {
