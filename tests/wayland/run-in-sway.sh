@@ -1,29 +1,31 @@
 #!/usr/bin/env bash
 # Runs a command in its own headless sway (wlroots' headless backend, pixman renderer, no
 # input devices, no X server) with one 1024 x 768 output.
-# usage: run-in-sway.sh [--scale N] [--pointer <wl-virtual-pointer>] <command...>
+# usage: run-in-sway.sh [--scale N] [--input <wl-virtual-input>] <command...>
 # The command gets:
 #   WAYLAND_DISPLAY  the absolute path of sway's socket (for clients, grim and wtype)
 #   SWAYSOCK         sway's IPC socket, so plain swaymsg talks to this sway
 #   IMAVIEW_SWAYSOCK the same, for tests that pass it on
-# Screen pixels: grim -t ppm - (or grim file.png). Keys: wtype -k Return, wtype text.
+# Screen pixels: grim -t ppm - (or grim file.png). wlroots draws the cursor into the frame here,
+# so grim sees it too: put it in a corner first (cursor set 100000 100000). (hide_cursor would
+# also take the pointer focus away, and seat cursor commands do not bring it back.) Keys: wtype -k Return, wtype text.
 # Pointer: swaymsg seat seat0 cursor set X Y | move DX DY | press|release button1, which
-# reach clients only when the seat has a pointer: --pointer plugs in a virtual one made by our
-# wl-virtual-pointer (headless sway has no input devices of its own).
+# reach clients only when the seat has a pointer: --input plugs in a virtual pointer and a
+# lasting virtual keyboard with our wl-virtual-input (headless sway has no input devices).
 # sway refuses to run as root: as root, sway runs as the unprivileged user imaview-test
 # (created if missing) with its own runtime folder, while the command stays root and reaches
 # the sockets by their paths.
 set -euo pipefail
 scale=1
-pointer=""
+input=""
 while (($# > 0)); do
   case "$1" in
     --scale) scale="$2"; shift 2 ;;
-    --pointer) pointer="$2"; shift 2 ;;
+    --input) input="$2"; shift 2 ;;
     *) break ;;
   esac
 done
-(($# > 0)) || { echo "usage: run-in-sway.sh [--scale N] [--pointer <wl-virtual-pointer>] <command...>" >&2; exit 2; }
+(($# > 0)) || { echo "usage: run-in-sway.sh [--scale N] [--input <wl-virtual-input>] <command...>" >&2; exit 2; }
 user=imaview-test
 
 as_sway=()
@@ -43,9 +45,9 @@ fi
 # sway's runtime folder: its sockets, config and log. Readable by the command as root.
 runtime="$(mktemp -d /tmp/imaview-sway.XXXXXX)"
 cleanup() {
-  if [[ -n "${pointer_pid:-}" ]]; then
-    kill "$pointer_pid" 2>/dev/null || true
-    wait "$pointer_pid" 2>/dev/null || true
+  if [[ -n "${input_pid:-}" ]]; then
+    kill "$input_pid" 2>/dev/null || true
+    wait "$input_pid" 2>/dev/null || true
   fi
   if [[ -n "${server:-}" ]]; then
     kill "$server" 2>/dev/null || true
@@ -85,16 +87,16 @@ socket="$(compgen -G "$runtime/wayland-[0-9]" | head -n1)"
 if [[ "$scale" != 1 ]]; then
   swaymsg -s "$ipc" output '*' scale "$scale" >/dev/null
 fi
-if [[ -n "$pointer" ]]; then
-  WAYLAND_DISPLAY="$socket" "$pointer" >"$runtime/pointer.log" 2>&1 </dev/null &
-  pointer_pid=$!
+if [[ -n "$input" ]]; then
+  WAYLAND_DISPLAY="$socket" "$input" >"$runtime/input.log" 2>&1 </dev/null &
+  input_pid=$!
   for _ in $(seq 100); do
-    grep -q '^ready$' "$runtime/pointer.log" 2>/dev/null && break
-    kill -0 "$pointer_pid" 2>/dev/null || break
+    grep -q '^ready$' "$runtime/input.log" 2>/dev/null && break
+    kill -0 "$input_pid" 2>/dev/null || break
     sleep 0.05
   done
-  grep -q '^ready$' "$runtime/pointer.log" ||
-    { cat "$runtime/pointer.log" >&2; echo "run-in-sway: no virtual pointer" >&2; exit 1; }
+  grep -q '^ready$' "$runtime/input.log" ||
+    { cat "$runtime/input.log" >&2; echo "run-in-sway: no virtual input devices" >&2; exit 1; }
 fi
 echo "run-in-sway: ready in $((($(date +%s%N) - start) / 1000000)) ms (scale $scale)" >&2
 
