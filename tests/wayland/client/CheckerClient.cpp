@@ -14,6 +14,9 @@ constexpr std::uint32_t kScaleDenominator = 120;  // wp_fractional_scale_v1's un
 constexpr int kCheckerCell = 8;                     // buffer pixels per square
 constexpr std::uint32_t kCheckerDark = 0x204080;
 constexpr std::uint32_t kCheckerLight = 0xE0C060;
+// xrgb8888's unused byte, set all the same: weston-screenshooter saves it as the PNG's alpha,
+// and a zero one comes out black.
+constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr std::chrono::milliseconds kPollSlice{10};
 
 template <typename T>
@@ -233,7 +236,9 @@ void CheckerClient::Draw() {
       std::make_unique<ShmBuffer>(shm_.get(), buffer_width, buffer_height));
   std::uint32_t* pixels = buffer->Pixels();
   for (int y = 0; y < buffer_height; ++y) {
-    for (int x = 0; x < buffer_width; ++x) pixels[y * buffer_width + x] = CheckerPixel(x, y);
+    for (int x = 0; x < buffer_width; ++x) {
+      pixels[y * buffer_width + x] = kOpaque | CheckerPixel(x, y);
+    }
   }
   wl_surface_attach(surface_.get(), buffer->Buffer(), 0, 0);
   wl_surface_damage_buffer(surface_.get(), 0, 0, buffer_width, buffer_height);

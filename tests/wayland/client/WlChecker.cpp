@@ -1,6 +1,6 @@
 // Shows the checkerboard toplevel in the compositor of $WAYLAND_DISPLAY and prints every event
-// it gets as a line (see CheckerClient and ClientSeat), until the compositor closes it or
-// standard input ends.
+// it gets as a line (see CheckerClient and ClientSeat), and "frame done" once its first frame
+// callback came, until the compositor closes it or standard input ends.
 // usage: wl-checker [width height [title [app id]]]
 #include <poll.h>
 #include <unistd.h>
@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
     for (const std::string& line : client.Events()) print(line);
     client.OnEvent = print;
     client.Show(width, height, title, app_id);
+    // The first frame callback: the compositor has shown the buffer.
+    if (client.DispatchUntil([&] { return client.FramesDone() > 0; }, std::chrono::seconds(10))) {
+      print("frame done");
+    }
     bool input_open = true;
     while (!client.Closed() && input_open) {
       client.DispatchUntil([&] { return client.Closed(); }, std::chrono::milliseconds(100));
