@@ -35,14 +35,15 @@ struct LibdecorDeleter {
 // A window whose frame libdecor draws, with grey content in wl_shm buffers of our own.
 class DecoratedWindow {
  public:
-  explicit DecoratedWindow(const std::string& Display) : display_(wl_display_connect(Display.c_str())) {
+  explicit DecoratedWindow(const std::string& Display)
+      : display_(wl_display_connect(Display.c_str())) {
     if (!display_) throw std::runtime_error("cannot connect to " + Display);
     registry_.reset(wl_display_get_registry(display_.get()));
     static const wl_registry_listener kListener = {&DecoratedWindow::OnGlobal,
                                                    [](void*, wl_registry*, std::uint32_t) {}};
     wl_registry_add_listener(registry_.get(), &kListener, this);
     wl_display_roundtrip(display_.get());
-    static libdecor_interface interface{};
+    static libdecor_interface interface {};
     interface.error = [](libdecor*, libdecor_error, const char* Message) {
       ADD_FAILURE() << "libdecor: " << Message;
     };
@@ -73,14 +74,15 @@ class DecoratedWindow {
   bool Configured() const { return configured_; }
 
  private:
-  static void OnGlobal(void* Data, wl_registry* Registry, std::uint32_t Name,
-                       const char* Interface, std::uint32_t) {
+  static void OnGlobal(void* Data, wl_registry* Registry, std::uint32_t Name, const char* Interface,
+                       std::uint32_t) {
     auto* self = static_cast<DecoratedWindow*>(Data);
     if (std::strcmp(Interface, wl_compositor_interface.name) == 0) {
       self->compositor_.reset(static_cast<wl_compositor*>(
           wl_registry_bind(Registry, Name, &wl_compositor_interface, 4)));
     } else if (std::strcmp(Interface, wl_shm_interface.name) == 0) {
-      self->shm_.reset(static_cast<wl_shm*>(wl_registry_bind(Registry, Name, &wl_shm_interface, 1)));
+      self->shm_.reset(
+          static_cast<wl_shm*>(wl_registry_bind(Registry, Name, &wl_shm_interface, 1)));
     }
   }
 
@@ -99,8 +101,8 @@ class DecoratedWindow {
         libdecor_state_new(width, height), &libdecor_state_free);
     libdecor_frame_commit(Frame, state.get(), Configuration);
     self->buffers_.remove_if([](const auto& Buffer) { return !Buffer->Busy(); });
-    auto& buffer =
-        self->buffers_.emplace_back(std::make_unique<wltest::ShmBuffer>(self->shm_.get(), width, height));
+    auto& buffer = self->buffers_.emplace_back(
+        std::make_unique<wltest::ShmBuffer>(self->shm_.get(), width, height));
     std::fill_n(buffer->Pixels(), width * height, 0x808080u);
     wl_surface_attach(self->surface_.get(), buffer->Buffer(), 0, 0);
     wl_surface_damage_buffer(self->surface_.get(), 0, 0, width, height);

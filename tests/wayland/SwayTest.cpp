@@ -35,7 +35,8 @@ class SwayTest : public ::testing::Test {
   void SetUp() override {
     client_ = std::make_unique<ClientProcess>(std::vector<std::string>{WL_CHECKER});
     // sway tiles the one window over the whole output, in logical pixels.
-    const std::string scaled = client_->WaitForLine("configure " + std::to_string(1024 / Scale()), kTimeout);
+    const std::string scaled =
+        client_->WaitForLine("configure " + std::to_string(1024 / Scale()), kTimeout);
     ASSERT_FALSE(scaled.empty()) << "no full-output configure; the client said:\n" << Said();
   }
 

@@ -41,8 +41,9 @@ std::optional<SurfaceRecord> ClientUntil(CheckerClient& Client, const TestCompos
     for (int x = 0; x < Record.BufferWidth; ++x) {
       const std::uint32_t rgb = Record.Pixel(x, y) & 0xFFFFFF;
       if (rgb != CheckerClient::CheckerPixel(x, y)) {
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex
-                                             << rgb << ", not " << CheckerClient::CheckerPixel(x, y);
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is " << std::hex << rgb << ", not "
+               << CheckerClient::CheckerPixel(x, y);
       }
     }
   }

@@ -38,8 +38,7 @@ TEST(WestonTest, ScreenshotShowsTheBufferPixelForPixel) {
   ASSERT_NE(std::getenv("WAYLAND_DISPLAY"), nullptr) << "run this in run-in-weston.sh";
   wltest::ClientProcess client(
       {WL_CHECKER, std::to_string(kWidth), std::to_string(kHeight), "checker"});
-  ASSERT_EQ(client.WaitForLine("frame done", kTimeout), "frame done")
-      << "the client was not shown";
+  ASSERT_EQ(client.WaitForLine("frame done", kTimeout), "frame done") << "the client was not shown";
   const testsupport::TempDir folder;
   std::optional<std::pair<int, int>> found;
   bool screenshot_taken = false;

@@ -11,7 +11,7 @@ namespace wltest {
 
 namespace {
 constexpr std::uint32_t kScaleDenominator = 120;  // wp_fractional_scale_v1's unit
-constexpr int kCheckerCell = 8;                     // buffer pixels per square
+constexpr int kCheckerCell = 8;                   // buffer pixels per square
 constexpr std::uint32_t kCheckerDark = 0x204080;
 constexpr std::uint32_t kCheckerLight = 0xE0C060;
 // xrgb8888's unused byte, set all the same: weston-screenshooter saves it as the PNG's alpha,
@@ -30,8 +30,8 @@ CheckerClient::CheckerClient(const std::string& Display)
     : display_(wl_display_connect(Display.empty() ? nullptr : Display.c_str())) {
   if (!display_) {
     throw std::runtime_error("cannot connect to the Wayland display " +
-                             (Display.empty() ? std::string("$WAYLAND_DISPLAY") : Display) +
-                             ": " + std::strerror(errno));
+                             (Display.empty() ? std::string("$WAYLAND_DISPLAY") : Display) + ": " +
+                             std::strerror(errno));
   }
   registry_.reset(wl_display_get_registry(display_.get()));
   static const wl_registry_listener kListener = {&CheckerClient::OnGlobal,
@@ -67,18 +67,20 @@ void CheckerClient::OnGlobal(void* Data, wl_registry* Registry, std::uint32_t Na
     self->fractional_manager_.reset(Bind<wp_fractional_scale_manager_v1>(
         Registry, Name, wp_fractional_scale_manager_v1_interface, 1));
   } else if (name == wl_seat_interface.name && Version >= 5 && !self->seat_) {
-    self->seat_ = std::make_unique<ClientSeat>(
-        Bind<wl_seat>(Registry, Name, wl_seat_interface, 5),
-        [self](const std::string& Line) { self->Tell(Line); });
+    self->seat_ =
+        std::make_unique<ClientSeat>(Bind<wl_seat>(Registry, Name, wl_seat_interface, 5),
+                                     [self](const std::string& Line) { self->Tell(Line); });
   } else if (name == wl_output_interface.name && Version >= 3) {
     auto* output = Bind<wl_output>(Registry, Name, wl_output_interface, 3);
     self->outputs_.emplace_back(output, 1);
     static const wl_output_listener kListener = {
-        [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-           std::int32_t, const char*, const char*, std::int32_t) {},
+        [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+           const char*, const char*, std::int32_t) {},
         [](void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {},
-        [](void*, wl_output*) {}, &CheckerClient::OnOutputScale,
-        [](void*, wl_output*, const char*) {}, [](void*, wl_output*, const char*) {}};
+        [](void*, wl_output*) {},
+        &CheckerClient::OnOutputScale,
+        [](void*, wl_output*, const char*) {},
+        [](void*, wl_output*, const char*) {}};
     wl_output_add_listener(output, &kListener, self);
   }
 }
@@ -90,8 +92,8 @@ void CheckerClient::Show(int Width, int Height, const std::string& Title,
   surface_.reset(wl_compositor_create_surface(compositor_.get()));
   if (viewporter_) viewport_.reset(wp_viewporter_get_viewport(viewporter_.get(), surface_.get()));
   if (fractional_manager_) {
-    fractional_.reset(wp_fractional_scale_manager_v1_get_fractional_scale(
-        fractional_manager_.get(), surface_.get()));
+    fractional_.reset(wp_fractional_scale_manager_v1_get_fractional_scale(fractional_manager_.get(),
+                                                                          surface_.get()));
     static const wp_fractional_scale_v1_listener kListener = {&CheckerClient::OnPreferredScale};
     wp_fractional_scale_v1_add_listener(fractional_.get(), &kListener, this);
   }
@@ -144,7 +146,9 @@ bool CheckerClient::HasEvent(const std::string& Line) const {
   return std::find(events_.begin(), events_.end(), Line) != events_.end();
 }
 
-int CheckerClient::BufferWidth() const { return buffers_.empty() ? 0 : buffers_.back()->Width(); }
+int CheckerClient::BufferWidth() const {
+  return buffers_.empty() ? 0 : buffers_.back()->Width();
+}
 
 int CheckerClient::BufferHeight() const {
   return buffers_.empty() ? 0 : buffers_.back()->Height();
@@ -232,8 +236,8 @@ void CheckerClient::Draw() {
     wl_surface_set_buffer_scale(surface_.get(), scale);
   }
   buffers_.remove_if([](const std::unique_ptr<ShmBuffer>& Buffer) { return !Buffer->Busy(); });
-  auto& buffer = buffers_.emplace_back(
-      std::make_unique<ShmBuffer>(shm_.get(), buffer_width, buffer_height));
+  auto& buffer =
+      buffers_.emplace_back(std::make_unique<ShmBuffer>(shm_.get(), buffer_width, buffer_height));
   std::uint32_t* pixels = buffer->Pixels();
   for (int y = 0; y < buffer_height; ++y) {
     for (int x = 0; x < buffer_width; ++x) {

@@ -58,8 +58,8 @@ class CheckerClient {
   static std::uint32_t CheckerPixel(int X, int Y);
 
  private:
-  static void OnGlobal(void* Data, wl_registry* Registry, std::uint32_t Name,
-                       const char* Interface, std::uint32_t Version);
+  static void OnGlobal(void* Data, wl_registry* Registry, std::uint32_t Name, const char* Interface,
+                       std::uint32_t Version);
   static void OnPing(void*, xdg_wm_base* Base, std::uint32_t Serial);
   static void OnSurfaceConfigure(void* Data, xdg_surface* Surface, std::uint32_t Serial);
   static void OnToplevelConfigure(void* Data, xdg_toplevel*, std::int32_t Width,
@@ -78,8 +78,7 @@ class CheckerClient {
   WaylandPtr<wl_shm> shm_;
   WaylandPtr<xdg_wm_base> wm_base_;
   WaylandPtr<wp_viewporter> viewporter_;
-  WaylandPtr<wp_fractional_scale_manager_v1>
-      fractional_manager_;
+  WaylandPtr<wp_fractional_scale_manager_v1> fractional_manager_;
   std::unique_ptr<ClientSeat> seat_;
   std::list<std::pair<WaylandPtr<wl_output>, int>> outputs_;
   WaylandPtr<wl_surface> surface_;

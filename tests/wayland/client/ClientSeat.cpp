@@ -12,9 +12,13 @@ namespace {
 // Wayland gives evdev codes; xkb's are 8 higher.
 constexpr std::uint32_t kEvdevToXkb = 8;
 
-std::string Fixed(wl_fixed_t Value) { return std::to_string(wl_fixed_to_int(Value)); }
+std::string Fixed(wl_fixed_t Value) {
+  return std::to_string(wl_fixed_to_int(Value));
+}
 
-const char* Pressed(std::uint32_t State) { return State != 0 ? "pressed" : "released"; }
+const char* Pressed(std::uint32_t State) {
+  return State != 0 ? "pressed" : "released";
+}
 }  // namespace
 
 ClientSeat::ClientSeat(wl_seat* Seat, std::function<void(const std::string&)> Tell)
@@ -65,10 +69,9 @@ void ClientSeat::OnKeymap(void* Data, wl_keyboard*, std::uint32_t Format, int Fd
   if (Format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1) {
     void* text = ::mmap(nullptr, Size, PROT_READ, MAP_PRIVATE, Fd, 0);
     if (text != MAP_FAILED) {
-      self->keymap_.reset(xkb_keymap_new_from_string(self->context_.get(),
-                                                     static_cast<const char*>(text),
-                                                     XKB_KEYMAP_FORMAT_TEXT_V1,
-                                                     XKB_KEYMAP_COMPILE_NO_FLAGS));
+      self->keymap_.reset(
+          xkb_keymap_new_from_string(self->context_.get(), static_cast<const char*>(text),
+                                     XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS));
       ::munmap(text, Size);
       if (self->keymap_) self->state_.reset(xkb_state_new(self->keymap_.get()));
     }
@@ -91,7 +94,8 @@ void ClientSeat::OnKey(void* Data, wl_keyboard*, std::uint32_t, std::uint32_t, s
 void ClientSeat::OnModifiers(void* Data, wl_keyboard*, std::uint32_t, std::uint32_t Depressed,
                              std::uint32_t Latched, std::uint32_t Locked, std::uint32_t Group) {
   auto* self = static_cast<ClientSeat*>(Data);
-  if (self->state_) xkb_state_update_mask(self->state_.get(), Depressed, Latched, Locked, 0, 0, Group);
+  if (self->state_)
+    xkb_state_update_mask(self->state_.get(), Depressed, Latched, Locked, 0, 0, Group);
 }
 
 void ClientSeat::OnPointerEnter(void* Data, wl_pointer*, std::uint32_t, wl_surface*, wl_fixed_t X,

@@ -28,14 +28,15 @@ Screenshot::Screenshot(const std::string& Bytes) {
 }
 
 std::uint32_t Screenshot::Pixel(int X, int Y) const {
-  const std::size_t at =
-      (static_cast<std::size_t>(Y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(X)) * 3;
-  return static_cast<std::uint32_t>(rgb_[at]) << 16 | static_cast<std::uint32_t>(rgb_[at + 1]) << 8 |
-         rgb_[at + 2];
+  const std::size_t at = (static_cast<std::size_t>(Y) * static_cast<std::size_t>(width_) +
+                          static_cast<std::size_t>(X)) *
+                         3;
+  return static_cast<std::uint32_t>(rgb_[at]) << 16 |
+         static_cast<std::uint32_t>(rgb_[at + 1]) << 8 | rgb_[at + 2];
 }
 
-bool Screenshot::ShowsChecker(int Left, int Top, int AreaWidth, int AreaHeight,
-                              std::string* Why, int FromX, int FromY) const {
+bool Screenshot::ShowsChecker(int Left, int Top, int AreaWidth, int AreaHeight, std::string* Why,
+                              int FromX, int FromY) const {
   if (Left < 0 || Top < 0 || Left + AreaWidth > width_ || Top + AreaHeight > height_) {
     if (Why != nullptr) *Why = "the area is not all on the screen";
     return false;
@@ -59,8 +60,7 @@ bool Screenshot::ShowsChecker(int Left, int Top, int AreaWidth, int AreaHeight,
   return true;
 }
 
-std::optional<std::pair<int, int>> Screenshot::FindChecker(int AreaWidth,
-                                                           int AreaHeight) const {
+std::optional<std::pair<int, int>> Screenshot::FindChecker(int AreaWidth, int AreaHeight) const {
   for (int top = 0; top + AreaHeight <= height_; ++top) {
     for (int left = 0; left + AreaWidth <= width_; ++left) {
       // The top-left pixel first: a cheap test for most places.

@@ -16,7 +16,8 @@ constexpr int kBytesPerPixel = 4;
 }
 
 ShmBuffer::ShmBuffer(wl_shm* Shm, int Width, int Height)
-    : width_(Width), height_(Height),
+    : width_(Width),
+      height_(Height),
       size_(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) * kBytesPerPixel) {
   fd_ = ::memfd_create("wltest-buffer", MFD_CLOEXEC);
   if (fd_ < 0 || ::ftruncate(fd_, static_cast<off_t>(size_)) != 0) {
@@ -45,6 +46,8 @@ ShmBuffer::~ShmBuffer() {
   ::close(fd_);
 }
 
-void ShmBuffer::OnRelease(void* Data, wl_buffer*) { static_cast<ShmBuffer*>(Data)->busy_ = false; }
+void ShmBuffer::OnRelease(void* Data, wl_buffer*) {
+  static_cast<ShmBuffer*>(Data)->busy_ = false;
+}
 
 }  // namespace wltest

@@ -95,8 +95,9 @@ int main() {
   wl_registry_add_listener(registry.get(), &kListener, &globals);
   wl_display_roundtrip(display.get());
   if (!globals.Seat || !globals.Pointers || !globals.Keyboards) {
-    return Fail("the compositor lacks a seat, zwlr_virtual_pointer_manager_v1 or "
-                "zwp_virtual_keyboard_manager_v1");
+    return Fail(
+        "the compositor lacks a seat, zwlr_virtual_pointer_manager_v1 or "
+        "zwp_virtual_keyboard_manager_v1");
   }
   const Owned<zwlr_virtual_pointer_v1> pointer(
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.Pointers.get(),

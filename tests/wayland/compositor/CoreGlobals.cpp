@@ -15,7 +15,9 @@ constexpr int kOutputRefreshMilliHz = 60000;
 constexpr int kOutputWidthMm = 270;  // about 96 dpi at 1024 pixels
 constexpr int kOutputHeightMm = 203;
 
-void DestroyResource(wl_client*, wl_resource* Resource) { wl_resource_destroy(Resource); }
+void DestroyResource(wl_client*, wl_resource* Resource) {
+  wl_resource_destroy(Resource);
+}
 
 CoreGlobals* Self(wl_resource* Resource) {
   return static_cast<CoreGlobals*>(wl_resource_get_user_data(Resource));
@@ -30,8 +32,8 @@ wl_resource* Create(wl_client* Client, const wl_interface& Interface, std::uint3
 }
 
 const struct wl_region_interface kRegionImpl = {
-    DestroyResource, [](wl_client*, wl_resource*, std::int32_t, std::int32_t, std::int32_t,
-                        std::int32_t) {},
+    DestroyResource,
+    [](wl_client*, wl_resource*, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {},
     [](wl_client*, wl_resource*, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}};
 }  // namespace
 
@@ -76,8 +78,8 @@ void CoreGlobals::BindCompositor(wl_client* Client, void* Data, std::uint32_t Ve
         Self(Resource)->CreateSurface(Client, Resource, Id);
       },
       [](wl_client* Client, wl_resource* Resource, std::uint32_t Id) {
-        if (wl_resource* region = Create(Client, wl_region_interface,
-                                         wl_resource_get_version(Resource), Id)) {
+        if (wl_resource* region =
+                Create(Client, wl_region_interface, wl_resource_get_version(Resource), Id)) {
           wl_resource_set_implementation(region, &kRegionImpl, nullptr, nullptr);
         }
       }};
@@ -144,8 +146,8 @@ void CoreGlobals::BindOutput(wl_client* Client, void* Data, std::uint32_t Versio
 void CoreGlobals::BindViewporter(wl_client* Client, void* Data, std::uint32_t Version,
                                  std::uint32_t Id) {
   static const struct wp_viewporter_interface kImpl = {
-      DestroyResource, [](wl_client* Client, wl_resource*, std::uint32_t Id,
-                          wl_resource* SurfaceResource) {
+      DestroyResource,
+      [](wl_client* Client, wl_resource*, std::uint32_t Id, wl_resource* SurfaceResource) {
         if (wl_resource* viewport = Create(Client, wp_viewport_interface, 1, Id)) {
           Surface::From(SurfaceResource)->AttachViewport(viewport);
         }
@@ -158,15 +160,15 @@ void CoreGlobals::BindViewporter(wl_client* Client, void* Data, std::uint32_t Ve
 void CoreGlobals::BindFractionalScale(wl_client* Client, void* Data, std::uint32_t Version,
                                       std::uint32_t Id) {
   static const struct wp_fractional_scale_manager_v1_interface kImpl = {
-      DestroyResource, [](wl_client* Client, wl_resource* Resource, std::uint32_t Id,
-                          wl_resource* SurfaceResource) {
+      DestroyResource,
+      [](wl_client* Client, wl_resource* Resource, std::uint32_t Id, wl_resource* SurfaceResource) {
         if (wl_resource* scale = Create(Client, wp_fractional_scale_v1_interface, 1, Id)) {
           Surface::From(SurfaceResource)
               ->AttachFractionalScale(scale, Self(Resource)->options_.PreferredScale120);
         }
       }};
-  if (wl_resource* resource = Create(Client, wp_fractional_scale_manager_v1_interface, Version,
-                                     Id)) {
+  if (wl_resource* resource =
+          Create(Client, wp_fractional_scale_manager_v1_interface, Version, Id)) {
     wl_resource_set_implementation(resource, &kImpl, Data, nullptr);
   }
 }

@@ -14,9 +14,13 @@ namespace wltest {
 namespace {
 constexpr int kSeatVersion = 5;
 
-void DestroyResource(wl_client*, wl_resource* Resource) { wl_resource_destroy(Resource); }
+void DestroyResource(wl_client*, wl_resource* Resource) {
+  wl_resource_destroy(Resource);
+}
 
-Seat* Self(wl_resource* Resource) { return static_cast<Seat*>(wl_resource_get_user_data(Resource)); }
+Seat* Self(wl_resource* Resource) {
+  return static_cast<Seat*>(wl_resource_get_user_data(Resource));
+}
 
 std::uint32_t NowMs() {
   timespec now{};
@@ -33,7 +37,8 @@ std::string UsKeymap() {
       context ? xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS)
               : nullptr,
       &xkb_keymap_unref);
-  if (!keymap) throw std::runtime_error("xkbcommon cannot make a US keymap (is xkb-data installed?)");
+  if (!keymap)
+    throw std::runtime_error("xkbcommon cannot make a US keymap (is xkb-data installed?)");
   std::unique_ptr<char, decltype(&std::free)> text(
       xkb_keymap_get_as_string(keymap.get(), XKB_KEYMAP_FORMAT_TEXT_V1), &std::free);
   return text.get();
@@ -58,12 +63,16 @@ void SendKeymap(wl_resource* Keyboard, const std::string& Keymap) {
 }  // namespace
 
 Seat::Seat(wl_display* Display, CoreGlobals& Core)
-    : display_(Display), core_(Core), keymap_(UsKeymap()),
+    : display_(Display),
+      core_(Core),
+      keymap_(UsKeymap()),
       global_(wl_global_create(Display, &wl_seat_interface, kSeatVersion, this, &Seat::Bind)) {
   if (global_ == nullptr) throw std::runtime_error("cannot create wl_seat");
 }
 
-Seat::~Seat() { wl_global_destroy(global_); }
+Seat::~Seat() {
+  wl_global_destroy(global_);
+}
 
 void Seat::Bind(wl_client* Client, void* Data, std::uint32_t Version, std::uint32_t Id) {
   static const struct wl_seat_interface kImpl = {
@@ -75,7 +84,8 @@ void Seat::Bind(wl_client* Client, void* Data, std::uint32_t Version, std::uint3
       },
       // No touch capability is announced, so no client asks for one.
       [](wl_client*, wl_resource*, std::uint32_t) {}, DestroyResource};
-  wl_resource* resource = wl_resource_create(Client, &wl_seat_interface, static_cast<int>(Version), Id);
+  wl_resource* resource =
+      wl_resource_create(Client, &wl_seat_interface, static_cast<int>(Version), Id);
   if (resource == nullptr) {
     wl_client_post_no_memory(Client);
     return;
@@ -106,8 +116,8 @@ void Seat::GetKeyboard(wl_resource* SeatResource, std::uint32_t Id) {
 
 void Seat::GetPointer(wl_resource* SeatResource, std::uint32_t Id) {
   static const struct wl_pointer_interface kImpl = {
-      [](wl_client*, wl_resource* Resource, std::uint32_t, wl_resource* CursorSurface,
-         std::int32_t, std::int32_t) {
+      [](wl_client*, wl_resource* Resource, std::uint32_t, wl_resource* CursorSurface, std::int32_t,
+         std::int32_t) {
         if (CursorSurface != nullptr) {
           Surface::From(CursorSurface)
               ->TakeRole(SurfaceRole::Cursor, Resource, WL_POINTER_ERROR_ROLE);

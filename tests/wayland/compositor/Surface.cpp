@@ -11,7 +11,9 @@ namespace wltest {
 namespace {
 constexpr std::size_t kBytesPerPixel = 4;
 
-void DestroyResource(wl_client*, wl_resource* Resource) { wl_resource_destroy(Resource); }
+void DestroyResource(wl_client*, wl_resource* Resource) {
+  wl_resource_destroy(Resource);
+}
 
 std::uint32_t NowMs() {
   timespec now{};
@@ -20,7 +22,9 @@ std::uint32_t NowMs() {
 }
 
 // The surface a role object belongs to, or null once the surface is gone.
-Surface* Owner(wl_resource* Resource) { return static_cast<Surface*>(wl_resource_get_user_data(Resource)); }
+Surface* Owner(wl_resource* Resource) {
+  return static_cast<Surface*>(wl_resource_get_user_data(Resource));
+}
 
 }  // namespace
 
@@ -39,9 +43,7 @@ Surface::Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_
       [](wl_client*, wl_resource*, wl_resource*) {},
       [](wl_client*, wl_resource* Resource) { From(Resource)->Commit(); },
       [](wl_client*, wl_resource*, std::int32_t) {},
-      [](wl_client*, wl_resource* Resource, std::int32_t Scale) {
-        From(Resource)->scale_ = Scale;
-      },
+      [](wl_client*, wl_resource* Resource, std::int32_t Scale) { From(Resource)->scale_ = Scale; },
       [](wl_client*, wl_resource*, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {},
       [](wl_client*, wl_resource*, std::int32_t, std::int32_t) {}};
   wl_resource_set_implementation(Resource, &kSurfaceImpl, this, [](wl_resource* Resource) {

@@ -20,7 +20,7 @@ struct SurfaceRecord {
   // The buffer attached at the latest commit that had one, copied then; 0 x 0 after a null one.
   int BufferWidth = 0;
   int BufferHeight = 0;
-  std::uint32_t BufferFormat = 0;  // a wl_shm format
+  std::uint32_t BufferFormat = 0;     // a wl_shm format
   std::vector<std::uint32_t> Pixels;  // row by row, no padding
   int BufferScale = 1;
   // wp_viewport's destination; -1 x -1 when unset.

@@ -10,7 +10,9 @@ namespace wltest {
 namespace {
 constexpr int kWmBaseVersion = 3;
 
-void DestroyResource(wl_client*, wl_resource* Resource) { wl_resource_destroy(Resource); }
+void DestroyResource(wl_client*, wl_resource* Resource) {
+  wl_resource_destroy(Resource);
+}
 
 XdgShell* Shell(wl_resource* Resource) {
   return static_cast<XdgShell*>(wl_resource_get_user_data(Resource));
@@ -18,7 +20,8 @@ XdgShell* Shell(wl_resource* Resource) {
 
 wl_resource* CreateFor(wl_resource* Parent, const wl_interface& Interface, std::uint32_t Id) {
   wl_client* client = wl_resource_get_client(Parent);
-  wl_resource* resource = wl_resource_create(client, &Interface, wl_resource_get_version(Parent), Id);
+  wl_resource* resource =
+      wl_resource_create(client, &Interface, wl_resource_get_version(Parent), Id);
   if (resource == nullptr) wl_client_post_no_memory(client);
   return resource;
 }
@@ -26,20 +29,23 @@ wl_resource* CreateFor(wl_resource* Parent, const wl_interface& Interface, std::
 
 XdgShell::XdgShell(wl_display* Display, Recorder& Records, CoreGlobals& Core,
                    const CompositorOptions& Options)
-    : records_(Records), core_(Core), options_(Options),
+    : records_(Records),
+      core_(Core),
+      options_(Options),
       global_(wl_global_create(Display, &xdg_wm_base_interface, kWmBaseVersion, this,
                                &XdgShell::Bind)) {
   if (global_ == nullptr) throw std::runtime_error("cannot create xdg_wm_base");
 }
 
-XdgShell::~XdgShell() { wl_global_destroy(global_); }
+XdgShell::~XdgShell() {
+  wl_global_destroy(global_);
+}
 
 XdgShell::XdgObject* XdgShell::Object(wl_resource* Resource) {
   return static_cast<XdgObject*>(wl_resource_get_user_data(Resource));
 }
 
-void XdgShell::RecordOf(wl_resource* Resource,
-                        const std::function<void(SurfaceRecord&)>& Change) {
+void XdgShell::RecordOf(wl_resource* Resource, const std::function<void(SurfaceRecord&)>& Change) {
   if (Surface* target = Object(Resource)->Target) target->Record(Change);
 }
 
@@ -52,8 +58,7 @@ bool XdgShell::Configure(std::uint32_t Id, int Width, int Height) {
 
 bool XdgShell::Close(std::uint32_t Id) {
   Surface* target = core_.Find(Id);
-  if (target == nullptr || target->XdgRole == nullptr ||
-      target->Role() != SurfaceRole::Toplevel) {
+  if (target == nullptr || target->XdgRole == nullptr || target->Role() != SurfaceRole::Toplevel) {
     return false;
   }
   xdg_toplevel_send_close(target->XdgRole);
@@ -62,8 +67,8 @@ bool XdgShell::Close(std::uint32_t Id) {
 
 void XdgShell::Ping() {
   for (wl_resource* base : bases_) {
-    xdg_wm_base_send_ping(base, wl_display_next_serial(wl_client_get_display(
-                                    wl_resource_get_client(base))));
+    xdg_wm_base_send_ping(
+        base, wl_display_next_serial(wl_client_get_display(wl_resource_get_client(base))));
   }
 }
 
@@ -217,8 +222,8 @@ void XdgShell::GetToplevel(wl_client*, wl_resource* XdgSurface, std::uint32_t Id
   };
 }
 
-void XdgShell::GetPopup(wl_client*, wl_resource* XdgSurface, std::uint32_t Id,
-                        wl_resource* Parent, wl_resource* PositionerResource) {
+void XdgShell::GetPopup(wl_client*, wl_resource* XdgSurface, std::uint32_t Id, wl_resource* Parent,
+                        wl_resource* PositionerResource) {
   static const struct xdg_popup_interface kImpl = {
       DestroyResource, [](wl_client*, wl_resource*, wl_resource*, std::uint32_t) {},
       [](wl_client*, wl_resource* Resource, wl_resource* Positioner, std::uint32_t Token) {
@@ -249,8 +254,7 @@ void XdgShell::GetPopup(wl_client*, wl_resource* XdgSurface, std::uint32_t Id,
 }
 
 void XdgShell::SendConfigure(Surface& Target, int Width, int Height) {
-  const std::uint32_t serial =
-      wl_display_next_serial(wl_client_get_display(Target.Client()));
+  const std::uint32_t serial = wl_display_next_serial(wl_client_get_display(Target.Client()));
   if (Target.Role() == SurfaceRole::Toplevel) {
     wl_array states;
     wl_array_init(&states);

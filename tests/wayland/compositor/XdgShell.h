@@ -51,8 +51,8 @@ class XdgShell {
   void GetXdgSurface(wl_client* Client, wl_resource* Base, std::uint32_t Id,
                      wl_resource* SurfaceResource);
   void GetToplevel(wl_client* Client, wl_resource* XdgSurface, std::uint32_t Id);
-  void GetPopup(wl_client* Client, wl_resource* XdgSurface, std::uint32_t Id,
-                wl_resource* Parent, wl_resource* PositionerResource);
+  void GetPopup(wl_client* Client, wl_resource* XdgSurface, std::uint32_t Id, wl_resource* Parent,
+                wl_resource* PositionerResource);
   static XdgObject* Object(wl_resource* Resource);
   static void RecordOf(wl_resource* Resource, const std::function<void(SurfaceRecord&)>& Change);
   // Makes the XdgObject behind Resource, for Target; its resource destructor drops it.
