@@ -38,7 +38,7 @@ if ((EUID == 0)); then
       useradd --system --user-group --no-create-home --home-dir /nonexistent \
         --shell /usr/sbin/nologin "$user"
     fi
-  ) 9>/run/lock/imaview-test-user.lock
+  ) 9>"$(if [[ -d /run/lock ]]; then echo /run/lock; else echo /tmp; fi)/imaview-test-user.lock"
   as_sway=(setpriv --reuid="$user" --regid="$user" --init-groups --)
 fi
 
