@@ -78,8 +78,28 @@ TEST_P(FractionalCommitTest, RecordsBufferViewportAndPixels) {
   EXPECT_EQ(shown->ViewportHeight, 150);
   EXPECT_EQ(shown->AckedSerial, shown->ConfiguredSerial);
   EXPECT_TRUE(ShowsCheckerboard(*shown));
-  // Frame callbacks are answered at commit.
+  // Frame callbacks are answered, and buffers released, at commit.
   EXPECT_TRUE(client.DispatchUntil([&] { return client.FramesDone() > 0; }, kTimeout));
+  EXPECT_TRUE(client.DispatchUntil([&] { return client.BusyBuffers() == 0; }, kTimeout));
+}
+
+// Without fractional scaling the client follows the output's integer scale.
+TEST(IntegerScaleTest, RecordsBufferScaleOfTheOutput) {
+  CompositorOptions options;
+  options.FractionalScale = false;
+  options.OutputScale = 2;
+  TestCompositor compositor(options);
+  CheckerClient client(compositor.SocketPath());
+  client.Show(200, 150, "checker", "org.imaview.Checker");
+  const auto shown = ClientUntil(client, compositor, [](const SurfaceRecord& Record) {
+    return Record.Role == SurfaceRole::Toplevel && Record.BufferWidth > 0;
+  });
+  ASSERT_TRUE(shown.has_value()) << "no toplevel committed a buffer";
+  EXPECT_EQ(shown->BufferWidth, 400);
+  EXPECT_EQ(shown->BufferHeight, 300);
+  EXPECT_EQ(shown->BufferScale, 2);
+  EXPECT_EQ(shown->ViewportWidth, -1) << "a viewport destination without fractional scaling";
+  EXPECT_TRUE(ShowsCheckerboard(*shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FractionalCommitTest,
@@ -125,6 +145,20 @@ TEST_F(TestCompositorTest, ConfigureSizeAndNewScaleReachTheNextBuffer) {
   });
   ASSERT_TRUE(redrawn.has_value()) << "no 800 pixel wide buffer at scale 2";
   EXPECT_EQ(redrawn->ViewportWidth, 400);
+}
+
+TEST_F(TestCompositorTest, PopupIsPlacedByItsPositionerUnderItsParent) {
+  client_.ShowPopup(30, 20, 64, 48);
+  const auto popup = ClientUntil(client_, compositor_, [](const SurfaceRecord& Record) {
+    return Record.Role == SurfaceRole::Popup && Record.BufferWidth > 0;
+  });
+  ASSERT_TRUE(popup.has_value()) << "no popup committed a buffer";
+  EXPECT_EQ(popup->ParentId, id_);
+  EXPECT_EQ(popup->ConfiguredWidth, 64);
+  EXPECT_EQ(popup->ConfiguredHeight, 48);
+  EXPECT_EQ(popup->AckedSerial, popup->ConfiguredSerial);
+  EXPECT_TRUE(ShowsCheckerboard(*popup));
+  EXPECT_TRUE(ClientSaw("popup configure 30 20 64 48"));
 }
 
 TEST_F(TestCompositorTest, KeysGoToTheFocusedSurfaceWithTheKeymap) {

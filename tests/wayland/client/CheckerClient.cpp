@@ -146,14 +146,6 @@ bool CheckerClient::HasEvent(const std::string& Line) const {
   return std::find(events_.begin(), events_.end(), Line) != events_.end();
 }
 
-int CheckerClient::BufferWidth() const {
-  return buffers_.empty() ? 0 : buffers_.back()->Width();
-}
-
-int CheckerClient::BufferHeight() const {
-  return buffers_.empty() ? 0 : buffers_.back()->Height();
-}
-
 std::uint32_t CheckerClient::CheckerPixel(int X, int Y) {
   return ((X / kCheckerCell + Y / kCheckerCell) % 2) == 0 ? kCheckerDark : kCheckerLight;
 }
@@ -235,22 +227,67 @@ void CheckerClient::Draw() {
     buffer_height = height_ * scale;
     wl_surface_set_buffer_scale(surface_.get(), scale);
   }
-  buffers_.remove_if([](const std::unique_ptr<ShmBuffer>& Buffer) { return !Buffer->Busy(); });
-  auto& buffer =
-      buffers_.emplace_back(std::make_unique<ShmBuffer>(shm_.get(), buffer_width, buffer_height));
-  std::uint32_t* pixels = buffer->Pixels();
-  for (int y = 0; y < buffer_height; ++y) {
-    for (int x = 0; x < buffer_width; ++x) {
-      pixels[y * buffer_width + x] = kOpaque | CheckerPixel(x, y);
-    }
-  }
-  wl_surface_attach(surface_.get(), buffer->Buffer(), 0, 0);
+  ShmBuffer& buffer = NewBuffer(buffer_width, buffer_height);
+  wl_surface_attach(surface_.get(), buffer.Buffer(), 0, 0);
   wl_surface_damage_buffer(surface_.get(), 0, 0, buffer_width, buffer_height);
   frame_.reset(wl_surface_frame(surface_.get()));
   static const wl_callback_listener kFrame = {&CheckerClient::OnFrameDone};
   wl_callback_add_listener(frame_.get(), &kFrame, this);
   wl_surface_commit(surface_.get());
-  buffer->MarkBusy();
+  buffer.MarkBusy();
+}
+
+ShmBuffer& CheckerClient::NewBuffer(int Width, int Height) {
+  buffers_.remove_if([](const std::unique_ptr<ShmBuffer>& Buffer) { return !Buffer->Busy(); });
+  auto& buffer = buffers_.emplace_back(std::make_unique<ShmBuffer>(shm_.get(), Width, Height));
+  std::uint32_t* pixels = buffer->Pixels();
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) pixels[y * Width + x] = kOpaque | CheckerPixel(x, y);
+  }
+  return *buffer;
+}
+
+void CheckerClient::ShowPopup(int X, int Y, int Width, int Height) {
+  popup_width_ = Width;
+  popup_height_ = Height;
+  popup_surface_.reset(wl_compositor_create_surface(compositor_.get()));
+  popup_xdg_surface_.reset(xdg_wm_base_get_xdg_surface(wm_base_.get(), popup_surface_.get()));
+  static const xdg_surface_listener kSurface = {&CheckerClient::OnPopupConfigure};
+  xdg_surface_add_listener(popup_xdg_surface_.get(), &kSurface, this);
+  const WaylandPtr<xdg_positioner> positioner(xdg_wm_base_create_positioner(wm_base_.get()));
+  xdg_positioner_set_size(positioner.get(), Width, Height);
+  xdg_positioner_set_anchor_rect(positioner.get(), X, Y, 1, 1);
+  xdg_positioner_set_anchor(positioner.get(), XDG_POSITIONER_ANCHOR_TOP_LEFT);
+  xdg_positioner_set_gravity(positioner.get(), XDG_POSITIONER_GRAVITY_BOTTOM_RIGHT);
+  popup_.reset(
+      xdg_surface_get_popup(popup_xdg_surface_.get(), xdg_surface_.get(), positioner.get()));
+  static const xdg_popup_listener kPopup = {
+      [](void* Data, xdg_popup*, std::int32_t X, std::int32_t Y, std::int32_t Width,
+         std::int32_t Height) {
+        static_cast<CheckerClient*>(Data)->Tell("popup configure " + std::to_string(X) + " " +
+                                                std::to_string(Y) + " " + std::to_string(Width) +
+                                                " " + std::to_string(Height));
+      },
+      [](void* Data, xdg_popup*) { static_cast<CheckerClient*>(Data)->Tell("popup done"); },
+      [](void*, xdg_popup*, std::uint32_t) {}};
+  xdg_popup_add_listener(popup_.get(), &kPopup, this);
+  wl_surface_commit(popup_surface_.get());
+}
+
+void CheckerClient::OnPopupConfigure(void* Data, xdg_surface* Surface, std::uint32_t Serial) {
+  auto* self = static_cast<CheckerClient*>(Data);
+  xdg_surface_ack_configure(Surface, Serial);
+  ShmBuffer& buffer = self->NewBuffer(self->popup_width_, self->popup_height_);
+  wl_surface_attach(self->popup_surface_.get(), buffer.Buffer(), 0, 0);
+  wl_surface_damage_buffer(self->popup_surface_.get(), 0, 0, buffer.Width(), buffer.Height());
+  wl_surface_commit(self->popup_surface_.get());
+  buffer.MarkBusy();
+}
+
+int CheckerClient::BusyBuffers() const {
+  int busy = 0;
+  for (const auto& buffer : buffers_) busy += buffer->Busy() ? 1 : 0;
+  return busy;
 }
 
 }  // namespace wltest

@@ -35,6 +35,9 @@ class CheckerClient {
   // Maps the toplevel at Width x Height logical pixels unless the compositor configures
   // another size, and draws its first frame.
   void Show(int Width, int Height, const std::string& Title, const std::string& AppId);
+  // Opens a Width x Height popup of the toplevel at (X, Y) of it, drawn once configured at
+  // buffer scale 1.
+  void ShowPopup(int X, int Y, int Width, int Height);
 
   // Dispatches events until Done() holds or Timeout passes; false on timeout. Throws when the
   // connection fails.
@@ -47,12 +50,8 @@ class CheckerClient {
   bool HasEvent(const std::string& Line) const;
   bool Closed() const { return closed_; }
   int FramesDone() const { return frames_done_; }
-  int LogicalWidth() const { return width_; }
-  int LogicalHeight() const { return height_; }
-  int BufferWidth() const;
-  int BufferHeight() const;
-  // 120 = 1.0, as wp_fractional_scale_v1 counts; 0 before any preferred scale came.
-  std::uint32_t PreferredScale120() const { return preferred_scale120_; }
+  // Buffers the compositor has not released yet.
+  int BusyBuffers() const;
 
   // The colour (0x00RRGGBB) the checkerboard has at buffer pixel (X, Y).
   static std::uint32_t CheckerPixel(int X, int Y);
@@ -68,8 +67,11 @@ class CheckerClient {
   static void OnPreferredScale(void* Data, wp_fractional_scale_v1*, std::uint32_t Scale);
   static void OnOutputScale(void* Data, wl_output* Output, std::int32_t Factor);
   static void OnFrameDone(void* Data, wl_callback*, std::uint32_t);
+  static void OnPopupConfigure(void* Data, xdg_surface* Surface, std::uint32_t Serial);
   void Tell(const std::string& Line);
   void Draw();
+  // A new buffer for Surface, Width x Height, with the checkerboard.
+  ShmBuffer& NewBuffer(int Width, int Height);
   int OutputScale() const;
 
   WaylandPtr<wl_display> display_;
@@ -87,10 +89,15 @@ class CheckerClient {
   WaylandPtr<xdg_surface> xdg_surface_;
   WaylandPtr<xdg_toplevel> toplevel_;
   WaylandPtr<wl_callback> frame_;
+  WaylandPtr<wl_surface> popup_surface_;
+  WaylandPtr<xdg_surface> popup_xdg_surface_;
+  WaylandPtr<xdg_popup> popup_;
   std::list<std::unique_ptr<ShmBuffer>> buffers_;
   std::vector<std::string> events_;
   int width_ = 0;
   int height_ = 0;
+  int popup_width_ = 0;
+  int popup_height_ = 0;
   int pending_width_ = 0;
   int pending_height_ = 0;
   std::uint32_t preferred_scale120_ = 0;

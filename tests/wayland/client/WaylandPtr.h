@@ -52,6 +52,12 @@ inline void Destroy(xdg_surface* Object) {
 inline void Destroy(xdg_toplevel* Object) {
   xdg_toplevel_destroy(Object);
 }
+inline void Destroy(xdg_popup* Object) {
+  xdg_popup_destroy(Object);
+}
+inline void Destroy(xdg_positioner* Object) {
+  xdg_positioner_destroy(Object);
+}
 inline void Destroy(wp_viewporter* Object) {
   wp_viewporter_destroy(Object);
 }

@@ -47,9 +47,11 @@ CoreGlobals::CoreGlobals(wl_display* Display, Recorder& Records, const Composito
                        &CoreGlobals::BindSubcompositor),
       wl_global_create(Display, &wl_output_interface, kOutputVersion, this,
                        &CoreGlobals::BindOutput),
-      wl_global_create(Display, &wp_viewporter_interface, 1, this, &CoreGlobals::BindViewporter),
-      wl_global_create(Display, &wp_fractional_scale_manager_v1_interface, 1, this,
-                       &CoreGlobals::BindFractionalScale)};
+      wl_global_create(Display, &wp_viewporter_interface, 1, this, &CoreGlobals::BindViewporter)};
+  if (Options.FractionalScale) {
+    globals_.push_back(wl_global_create(Display, &wp_fractional_scale_manager_v1_interface, 1, this,
+                                        &CoreGlobals::BindFractionalScale));
+  }
   if (std::find(globals_.begin(), globals_.end(), nullptr) != globals_.end()) {
     throw std::runtime_error("cannot create the compositor's globals");
   }

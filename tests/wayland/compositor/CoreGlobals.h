@@ -17,6 +17,7 @@ struct CompositorOptions {
   int OutputWidth = 1024;  // pixels of the one output's mode
   int OutputHeight = 768;
   int OutputScale = 1;                    // wl_output.scale
+  bool FractionalScale = true;            // whether wp_fractional_scale_manager_v1 is announced
   std::uint32_t PreferredScale120 = 180;  // wp_fractional_scale_v1's, in 1/120: 180 = 1.5
   int ToplevelWidth = 0;  // the first configure's size; 0 x 0 lets the client choose
   int ToplevelHeight = 0;

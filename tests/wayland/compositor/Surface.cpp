@@ -51,12 +51,13 @@ Surface::Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_
     const std::function<void()> destroyed = std::move(From(Resource)->OnDestroyed);
     if (destroyed) destroyed();
   });
-  wl_list_init(&buffer_destroyed_.link);
-  buffer_destroyed_.notify = &Surface::OnBufferDestroyed;
+  wl_list_init(&buffer_destroyed_.Listener.link);
+  buffer_destroyed_.Listener.notify = &Surface::OnBufferDestroyed;
+  buffer_destroyed_.Owner = this;
 }
 
 Surface::~Surface() {
-  wl_list_remove(&buffer_destroyed_.link);
+  wl_list_remove(&buffer_destroyed_.Listener.link);
   for (wl_resource* owned : {viewport_, fractional_, subsurface_}) {
     if (owned != nullptr) wl_resource_set_user_data(owned, nullptr);
   }
@@ -134,15 +135,15 @@ void Surface::MakeSubsurface(wl_resource* Subsurface, Surface& Parent) {
 }
 
 void Surface::OnBufferDestroyed(wl_listener* Listener, void*) {
-  Surface* self = wl_container_of(Listener, self, buffer_destroyed_);
-  self->SetPendingBuffer(nullptr);
+  BufferListener* listener = wl_container_of(Listener, listener, Listener);
+  listener->Owner->SetPendingBuffer(nullptr);
 }
 
 void Surface::SetPendingBuffer(wl_resource* Buffer) {
-  wl_list_remove(&buffer_destroyed_.link);
-  wl_list_init(&buffer_destroyed_.link);
+  wl_list_remove(&buffer_destroyed_.Listener.link);
+  wl_list_init(&buffer_destroyed_.Listener.link);
   buffer_ = Buffer;
-  if (Buffer != nullptr) wl_resource_add_destroy_listener(Buffer, &buffer_destroyed_);
+  if (Buffer != nullptr) wl_resource_add_destroy_listener(Buffer, &buffer_destroyed_.Listener);
 }
 
 void Surface::Attach(wl_resource* Buffer) {

@@ -64,7 +64,12 @@ class Surface {
   // Pending state.
   wl_resource* buffer_ = nullptr;
   bool attached_ = false;
-  wl_listener buffer_destroyed_{};
+  // Standard layout, so wl_container_of may find the surface from the listener.
+  struct BufferListener {
+    wl_listener Listener;
+    Surface* Owner;
+  };
+  BufferListener buffer_destroyed_{};
   std::int32_t scale_ = 1;
   std::int32_t viewport_width_ = -1;
   std::int32_t viewport_height_ = -1;

@@ -25,9 +25,10 @@ class XdgShell;
 // A small Wayland compositor for tests, on libwayland-server, running its event loop in a
 // thread of its own. It listens on a socket in a fresh folder; a client connects with
 // SocketPath() as WAYLAND_DISPLAY. It announces wl_compositor, wl_subcompositor, wl_shm,
-// wl_output, wl_seat, xdg_wm_base, wp_viewporter and wp_fractional_scale_manager_v1, and no
-// decoration manager, so clients draw their own frames. It records what each surface
-// committed (Surfaces(), WaitFor()) and sends the input and configures a test asks for.
+// wl_output, wl_seat, xdg_wm_base, wp_viewporter and wp_fractional_scale_manager_v1 (unless the
+// options leave it out), and no decoration manager, so clients draw their own frames. It records
+// what each surface committed (Surfaces(), WaitFor()) and sends the input and configures a test
+// asks for.
 class TestCompositor {
  public:
   explicit TestCompositor(const CompositorOptions& Options = {});
