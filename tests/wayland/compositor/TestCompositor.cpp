@@ -54,10 +54,11 @@ TestCompositor::TestCompositor(const CompositorOptions& Options)
   core_ = std::make_unique<CoreGlobals>(display_.get(), records_, Options);
   shell_ = std::make_unique<XdgShell>(display_.get(), records_, *core_, Options);
   seat_ = std::make_unique<Seat>(display_.get(), *core_);
-  wake_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (wake_fd_ < 0) throw SystemError("cannot make the compositor's event file");
-  wl_event_loop_add_fd(wl_display_get_event_loop(display_.get()), wake_fd_, WL_EVENT_READABLE,
-                       &TestCompositor::OnWake, this);
+  wake_fd_.Fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wake_fd_.Fd < 0) throw SystemError("cannot make the compositor's event file");
+  wake_source_.reset(wl_event_loop_add_fd(wl_display_get_event_loop(display_.get()), wake_fd_.Fd,
+                                          WL_EVENT_READABLE, &TestCompositor::OnWake, this));
+  if (!wake_source_) throw std::runtime_error("cannot watch the compositor's event file");
   thread_ = std::thread(&TestCompositor::Loop, this);
 }
 
@@ -71,8 +72,12 @@ TestCompositor::~TestCompositor() {
   seat_.reset();
   shell_.reset();
   core_.reset();
+  wake_source_.reset();
   display_.reset();
-  if (wake_fd_ >= 0) ::close(wake_fd_);
+}
+
+TestCompositor::WakeFd::~WakeFd() {
+  if (Fd >= 0) ::close(Fd);
 }
 
 void TestCompositor::Loop() {
@@ -103,7 +108,7 @@ bool TestCompositor::Run(const std::function<bool()>& Task) {
     std::lock_guard lock(tasks_mutex_);
     tasks_.push_back([&] { done.set_value(Task()); });
   }
-  eventfd_write(wake_fd_, 1);
+  eventfd_write(wake_fd_.Fd, 1);
   return answer.get();
 }
 

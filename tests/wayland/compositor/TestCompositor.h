@@ -68,14 +68,28 @@ class TestCompositor {
   static int OnWake(int Fd, std::uint32_t Mask, void* Data);
   void Loop();
 
+  // The event file through which the test hands the thread tasks; closed last.
+  struct WakeFd {
+    int Fd = -1;
+    WakeFd() = default;
+    WakeFd(const WakeFd&) = delete;
+    WakeFd& operator=(const WakeFd&) = delete;
+    ~WakeFd();
+  };
+  struct SourceRemover {
+    void operator()(wl_event_source* Source) const { wl_event_source_remove(Source); }
+  };
+
   Recorder records_;
+  WakeFd wake_fd_;
   testsupport::TempDir folder_;
   std::filesystem::path socket_path_;
   std::unique_ptr<wl_display, void (*)(wl_display*)> display_;
   std::unique_ptr<CoreGlobals> core_;
   std::unique_ptr<XdgShell> shell_;
   std::unique_ptr<Seat> seat_;
-  int wake_fd_ = -1;  // written to hand the thread tasks
+  // Removed before the display goes: its loop frees only what is still registered.
+  std::unique_ptr<wl_event_source, SourceRemover> wake_source_;
   std::mutex tasks_mutex_;
   std::vector<std::function<void()>> tasks_;
   bool running_ = true;  // only touched on the compositor's thread once it runs
