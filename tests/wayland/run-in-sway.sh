@@ -7,14 +7,18 @@
 #   SWAYSOCK         sway's IPC socket, so plain swaymsg talks to this sway
 #   IMAVIEW_SWAYSOCK the same, for tests that pass it on
 # Screen pixels: grim -t ppm - (or grim file.png). wlroots draws the cursor into the frame here,
-# so grim sees it too: put it in a corner first (cursor set 100000 100000). (hide_cursor would
-# also take the pointer focus away, and seat cursor commands do not bring it back.) Keys: wtype -k Return, wtype text.
-# Pointer: swaymsg seat seat0 cursor set X Y | move DX DY | press|release button1, which
-# reach clients only when the seat has a pointer: --input plugs in a virtual pointer and a
-# lasting virtual keyboard with our wl-virtual-input (headless sway has no input devices).
-# sway refuses to run as root: as root, sway runs as the unprivileged user imaview-test
+# so grim sees it too: put it in a corner first (swaymsg seat seat0 cursor set 100000 100000).
+# hide_cursor would hide it, but it also takes the pointer focus away, and seat cursor commands
+# do not bring it back.
+# Keys: wtype -k Return, wtype text (keys by name: wtype brings its own keymap and key codes).
+# Pointer: swaymsg seat seat0 cursor set X Y | move DX DY | press|release button1, in layout
+# (logical) pixels. They reach clients only when the seat has a pointer: --input starts our
+# wl-virtual-input, which plugs in a virtual pointer and a lasting virtual keyboard (headless
+# sway has no input devices; without a keyboard of its own each wtype run would add and remove
+# the seat's only one).
+# sway refuses to run as root: as root, sway runs as the unprivileged system user imaview-test
 # (created if missing) with its own runtime folder, while the command stays root and reaches
-# the sockets by their paths.
+# the sockets by their absolute paths. Not as root, sway runs as the caller.
 set -euo pipefail
 scale=1
 input=""
@@ -25,7 +29,8 @@ while (($# > 0)); do
     *) break ;;
   esac
 done
-(($# > 0)) || { echo "usage: run-in-sway.sh [--scale N] [--input <wl-virtual-input>] <command...>" >&2; exit 2; }
+usage="usage: run-in-sway.sh [--scale N] [--input <wl-virtual-input>] <command...>"
+(($# > 0)) || { echo "$usage" >&2; exit 2; }
 user=imaview-test
 
 as_sway=()
