@@ -55,6 +55,10 @@ TextExtent PixelGraphics::MeasureText(const FontSpec& Font,
   return text_.Measure(Font, Utf8);
 }
 
+TextExtent PixelGraphics::MeasureInk(const FontSpec& Font, std::string_view Utf8) {
+  return text_.MeasureInk(Font, Utf8);
+}
+
 void PixelGraphics::DrawTextRun(const FontSpec& Font, Point Baseline,
                              std::string_view Utf8, Rgb Colour) {
   text_.Draw(target_, Clip(), Font, Baseline, Utf8, Colour);

@@ -21,6 +21,10 @@ class TextRasterizer {
  public:
   virtual ~TextRasterizer() = default;
   virtual TextExtent Measure(const FontSpec& Font, std::string_view Utf8) = 0;
+  // The same with how far the run's ink reaches past its advances, where it can tell.
+  virtual TextExtent MeasureInk(const FontSpec& Font, std::string_view Utf8) {
+    return Measure(Font, Utf8);
+  }
   // Draws the run over what Target holds, inside Clip.
   virtual void Draw(PixelBuffer& Target, const Rect& Clip, const FontSpec& Font,
                     Point Baseline, std::string_view Utf8, Rgb Colour) = 0;
@@ -36,6 +40,7 @@ class PixelGraphics : public GraphicsDriver {
   void Line(Point From, Point To, Rgb Colour) override;
   void DrawImage(const BitmapImage& Image, const Rect& Source, Point At) override;
   TextExtent MeasureText(const FontSpec& Font, std::string_view Utf8) override;
+  TextExtent MeasureInk(const FontSpec& Font, std::string_view Utf8) override;
   void DrawTextRun(const FontSpec& Font, Point Baseline, std::string_view Utf8,
                 Rgb Colour) override;
   void PushClip(const Rect& Box) override;
