@@ -6,3 +6,5 @@ find_package(benchmark REQUIRED)
 if(IMAVIEW_BUILD_GUI)
   include(ImaviewFltk)
 endif()
+# The Wayland backend's libraries and protocol code, and its tests' compositors.
+include(ImaviewWaylandProtocols)

@@ -39,3 +39,33 @@ function(imaview_add_gui_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS gui)
   endif()
 endfunction()
+
+# A GoogleTest executable that runs in its own headless Wayland compositor: sway, weston or
+# mutter, through tests/wayland/run-in-<compositor>.sh, which sets WAYLAND_DISPLAY (and for
+# sway SWAYSOCK, with a virtual pointer and keyboard for swaymsg's cursor commands and wtype).
+# SCALE n sets the output's scale (sway and weston).
+#   imaview_add_wayland_test(<name> <sway|weston|mutter> [SCALE n] <sources...>)
+function(imaview_add_wayland_test name compositor)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCALE" "")
+  set(runner ${PROJECT_SOURCE_DIR}/tests/wayland/run-in-${compositor}.sh)
+  if(NOT EXISTS ${runner})
+    message(FATAL_ERROR "imaview_add_wayland_test(${name}): no compositor ${compositor} "
+                        "(sway, weston or mutter)")
+  endif()
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  imaview_warnings(${name})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  set(options)
+  if(arg_SCALE)
+    if(compositor STREQUAL "mutter")
+      message(FATAL_ERROR "imaview_add_wayland_test(${name}): mutter takes no SCALE here")
+    endif()
+    list(APPEND options --scale ${arg_SCALE})
+  endif()
+  if(compositor STREQUAL "sway")
+    list(APPEND options --input $<TARGET_FILE:wl-virtual-input>)
+    add_dependencies(${name} wl-virtual-input)
+  endif()
+  add_test(NAME ${name} COMMAND bash ${runner} ${options} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS "wayland;${compositor}")
+endfunction()

@@ -3,12 +3,9 @@
 #include <memory>
 
 #include "framework/Windows.h"
+#include "framework/backend/Backend.h"
 
 namespace vcl {
-
-namespace backend {
-class Backend;
-}
 
 // The process entry behind main: installs Platform, the backend the program's entry picked
 // (its display is open), creates Application, calls WinMain with Instance (the module's,

@@ -79,9 +79,8 @@ void TForm::Show() {
 }
 
 void TForm::ShowWithState(ShowState State) {
-  StoreVisible(true);
-  // Before the window maps: the window system reads the program's name from it then.
   if (Application != nullptr) view_.SetApplicationIdentity(Application->Title(), Application->Id());
+  StoreVisible(true);
   view_.Show(State);
   // Showing a form activates it, except when it starts minimised without activation.
   if (State != ShowState::MinimizedNoActivate) Activate();

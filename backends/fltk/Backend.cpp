@@ -6,29 +6,22 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "backends/fltk/DisplayConnection.h"
-#include "backends/fltk/FontMapping.h"
+#include "backends/fltk/Graphics.h"
 #include "backends/fltk/SurfaceWindow.h"
 #include "framework/backend/IconImage.h"
 
 namespace vcl::fltk {
 
-struct Backend::Timer {
-  Backend* owner;
-  TimerId id;
-  std::function<void()> callback;
-};
-
 Backend::Backend() {
   OpenDisplay();
 }
 
-Backend::~Backend() {
-  for (const auto& [id, timer] : timers_) Fl::remove_timeout(&RunTimer, timer.get());
-}
+Backend::~Backend() = default;
 
 void Backend::SetDefaultIcon(const backend::IconImage& Icon) {
   // FLTK takes red, green, blue and alpha bytes; transparent pixels take its grey.
@@ -49,12 +42,26 @@ void Backend::SetDefaultIcon(const backend::IconImage& Icon) {
   Fl_Window::default_icon(&image);  // copies the pixels
 }
 
+backend::TimerQueue::Time Backend::Now() {
+  return std::chrono::steady_clock::now().time_since_epoch();
+}
+
 void Backend::WaitForEvents() {
-  Fl::wait();
+  if (timers_.RunDue(Now())) {
+    Fl::check();
+    return;
+  }
+  if (const auto next = timers_.NextDue()) {
+    Fl::wait(std::max(0.0, std::chrono::duration<double>(*next - Now()).count()));
+  } else {
+    Fl::wait();
+  }
+  timers_.RunDue(Now());
 }
 
 void Backend::ProcessEvents() {
   Fl::check();
+  timers_.RunDue(Now());
 }
 
 void Backend::ReleaseMouseCapture() {
@@ -65,33 +72,15 @@ void Backend::ReleaseMouseCapture() {
 
 Backend::TimerId Backend::StartTimer(std::chrono::milliseconds Delay,
                                      std::function<void()> Callback) {
-  const TimerId id = nextTimer_++;
-  auto timer = std::make_unique<Timer>(Timer{this, id, std::move(Callback)});
-  Fl::add_timeout(std::chrono::duration<double>(Delay).count(), &RunTimer, timer.get());
-  timers_[id] = std::move(timer);
-  return id;
+  return timers_.Start(Now() + Delay, std::move(Callback));
 }
 
 void Backend::StopTimer(TimerId Id) {
-  const auto found = timers_.find(Id);
-  if (found == timers_.end()) return;
-  Fl::remove_timeout(&RunTimer, found->second.get());
-  timers_.erase(found);
-}
-
-void Backend::RunTimer(void* Data) {
-  auto* timer = static_cast<Timer*>(Data);
-  Backend& owner = *timer->owner;
-  // The timer is done once it runs; its callback may start another.
-  const std::function<void()> callback = std::move(timer->callback);
-  owner.timers_.erase(timer->id);
-  callback();
+  timers_.Stop(Id);
 }
 
 backend::TextExtent Backend::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
-  fl_font(ToFlFont(Font), Font.PixelSize);
-  const int width = Utf8.empty() ? 0 : static_cast<int>(fl_width(Utf8.data(), static_cast<int>(Utf8.size())));
-  return {width, fl_height() - fl_descent(), fl_descent()};
+  return MeasureRun(Font, Utf8);
 }
 
 backend::Rect Backend::ScreenArea() const {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "framework/backend/Backend.h"
+#include "framework/backend/TimerQueue.h"
 
 namespace vcl::fltk {
 
-// X11 through FLTK 1.3, as a surface backend: FLTK gives a window per surface, its events, its
-// timers and Xft text; the core draws everything in the windows with FLTK's drawing calls.
+// X11 through FLTK 1.3, as a surface backend: FLTK gives a window per surface, its events and
+// Xft text; the core draws everything in the windows with FLTK's drawing calls. The timers are
+// the loop's own, run between FLTK's waits, so that a wait a timer ends returns to its loop.
 // Making one opens the display (or ends the program when there is none).
 class Backend : public backend::Backend {
  public:
@@ -27,11 +28,10 @@ class Backend : public backend::Backend {
                                                         backend::SurfaceEvents& Events) override;
 
  private:
-  struct Timer;
-  static void RunTimer(void* Data);
+  // The steady clock's reading, on the timers' scale.
+  static backend::TimerQueue::Time Now();
 
-  std::map<TimerId, std::unique_ptr<Timer>> timers_;
-  TimerId nextTimer_ = 1;
+  backend::TimerQueue timers_;
 };
 
 }  // namespace vcl::fltk

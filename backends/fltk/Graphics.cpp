@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -15,11 +16,6 @@ namespace vcl::fltk {
 namespace {
 
 constexpr int BitsPerPixel = 32;
-
-void UseColour(backend::Rgb Colour) {
-  fl_color(static_cast<uchar>(Colour >> 16), static_cast<uchar>(Colour >> 8),
-           static_cast<uchar>(Colour));
-}
 
 // True when the window's visual takes the image's pixels as they are: true colour with red,
 // green and blue where the display format has them, 32 bits a pixel.
@@ -83,6 +79,13 @@ void DrawConverted(const BitmapImage& Image, int SrcX, int SrcY, int X, int Y, i
 
 }  // namespace
 
+void Graphics::UseColour(backend::Rgb Colour) {
+  if (Colour == colour_) return;
+  colour_ = Colour;
+  fl_color(static_cast<uchar>(Colour >> 16), static_cast<uchar>(Colour >> 8),
+           static_cast<uchar>(Colour));
+}
+
 void Graphics::FillRect(const backend::Rect& Box, backend::Rgb Colour) {
   if (Box.Empty()) return;
   UseColour(Colour);
@@ -102,7 +105,7 @@ void Graphics::Line(backend::Point From, backend::Point To, backend::Rgb Colour)
 
 void Graphics::FocusRect(const backend::Rect& Box) {
   if (Box.Empty()) return;
-  fl_color(FL_BLACK);
+  UseColour(0x000000);
   fl_line_style(FL_DOT);
   fl_rect(Box.x, Box.y, Box.w, Box.h);
   fl_line_style(0);
@@ -128,11 +131,31 @@ void Graphics::DrawImage(const BitmapImage& Image, const backend::Rect& Source, 
   }
 }
 
-backend::TextExtent Graphics::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
+backend::TextExtent MeasureRun(const backend::FontSpec& Font, std::string_view Utf8) {
   fl_font(ToFlFont(Font), Font.PixelSize);
-  const int width =
-      Utf8.empty() ? 0 : static_cast<int>(fl_width(Utf8.data(), static_cast<int>(Utf8.size())));
-  return {width, fl_height() - fl_descent(), fl_descent()};
+  backend::TextExtent extent{0, fl_height() - fl_descent(), fl_descent()};
+  if (!Utf8.empty()) extent.Width = static_cast<int>(fl_width(Utf8.data(), static_cast<int>(Utf8.size())));
+  return extent;
+}
+
+backend::TextExtent Graphics::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
+  return MeasureRun(Font, Utf8);
+}
+
+backend::TextExtent Graphics::MeasureInk(const backend::FontSpec& Font, std::string_view Utf8) {
+  backend::TextExtent extent = MeasureRun(Font, Utf8);
+  if (Utf8.empty()) return extent;
+  const int length = static_cast<int>(Utf8.size());
+  int dx = 0;
+  int dy = 0;
+  int w = 0;
+  int h = 0;
+  fl_text_extents(Utf8.data(), length, dx, dy, w, h);
+  if (w > 0) {
+    extent.InkLeft = std::max(0, -dx);
+    extent.InkRight = std::max(0, dx + w - extent.Width);
+  }
+  return extent;
 }
 
 void Graphics::DrawTextRun(const backend::FontSpec& Font, backend::Point Baseline,

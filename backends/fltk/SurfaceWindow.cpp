@@ -69,6 +69,9 @@ void SurfaceWindow::Show(ShowState State) {
     Fl::flush();
   }
   if (State == ShowState::Maximized) RequestMaximized(*widget_);
+  // The window takes FLTK's keyboard as it appears, as a window manager gives it X's; minimised
+  // without activation, it does not.
+  if (State != ShowState::MinimizedNoActivate) widget_->take_focus();
 }
 
 void SurfaceWindow::Hide() {
@@ -97,14 +100,14 @@ void SurfaceWindow::Place(const backend::Rect& Client) {
 }
 
 void SurfaceWindow::Invalidate(const backend::Rect& Area) {
-  if (Area.Empty()) return;
-  widget_->damage(FL_DAMAGE_ALL, Area.x, Area.y, Area.w, Area.h);
+  widget_->Damage(Area);
 }
 
 void SurfaceWindow::Activate() {
   if (!widget_->shown()) return;
   if (spec_.Role != backend::SurfaceRole::Popup) widget_->show();  // raises it; it is mapped
   GiveKeyboard(*widget_);
+  widget_->take_focus();
 }
 
 // Xft.dpi when set, else from the screen's size: X11 knows one resolution, read at start.

@@ -130,16 +130,40 @@ void WindowWidget::resize(int X, int Y, int W, int H) {
   if (moved) events_.Moved(ClientOrigin());
 }
 
+void WindowWidget::Damage(const backend::Rect& Area) {
+  const backend::Rect area = Intersection(Area, {0, 0, w(), h()});
+  if (area.Empty()) return;
+  // A box that meets one waiting already joins it.
+  for (backend::Rect& waiting : damaged_) {
+    if (!Intersection(waiting, area).Empty()) {
+      waiting = Union(waiting, area);
+      damage(FL_DAMAGE_ALL, area.x, area.y, area.w, area.h);
+      return;
+    }
+  }
+  damaged_.push_back(area);
+  damage(FL_DAMAGE_ALL, area.x, area.y, area.w, area.h);
+}
+
 void WindowWidget::draw() {
-  int x0 = 0;
-  int y0 = 0;
-  int w0 = 0;
-  int h0 = 0;
-  // The damaged part: FLTK clips to it.
-  fl_clip_box(0, 0, w(), h(), x0, y0, w0, h0);
-  if (w0 <= 0 || h0 <= 0) return;
+  std::vector<backend::Rect> areas;
+  areas.swap(damaged_);
+  // What the server exposed, or all of it: the part FLTK clips to.
+  if (areas.empty() || (damage() & FL_DAMAGE_EXPOSE) != 0) {
+    int x0 = 0;
+    int y0 = 0;
+    int w0 = 0;
+    int h0 = 0;
+    fl_clip_box(0, 0, w(), h(), x0, y0, w0, h0);
+    areas.assign(1, {x0, y0, w0, h0});
+  }
   Graphics graphics;
-  events_.Paint(graphics, {x0, y0, w0, h0});
+  for (const backend::Rect& area : areas) {
+    if (area.Empty()) continue;
+    fl_push_clip(area.x, area.y, area.w, area.h);
+    events_.Paint(graphics, area);
+    fl_pop_clip();
+  }
 }
 
 }  // namespace vcl::fltk

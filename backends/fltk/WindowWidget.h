@@ -2,6 +2,8 @@
 
 #include <FL/Fl_Window.H>
 
+#include <vector>
+
 #include "framework/backend/SurfaceEvents.h"
 #include "framework/backend/SurfaceWindow.h"
 
@@ -19,6 +21,9 @@ class WindowWidget : public Fl_Window {
 
   // Moves and sizes the window for the core; the change is not reported back.
   void PlaceClient(const backend::Rect& Client);
+  // Area is to be painted again: the boxes the core asks for are painted one by one, so that
+  // two small ones far apart do not repaint all between them.
+  void Damage(const backend::Rect& Area);
   // The client area's corner on the screen, through the frame the core lays out with.
   backend::Point ClientOrigin() const;
 
@@ -35,6 +40,7 @@ class WindowWidget : public Fl_Window {
 
   backend::SurfaceSpec spec_;
   backend::SurfaceEvents& events_;
+  std::vector<backend::Rect> damaged_;
   bool placing_ = false;
   bool held_ = false;  // a mouse button is down in a popup
 };

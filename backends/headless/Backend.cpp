@@ -13,66 +13,38 @@ Backend::~Backend() = default;
 
 void Backend::WaitForEvents() {
   Flush();
-  if (RunDueTimers()) return;
+  if (timers_.RunDue(now_)) return;
   if (onWait) {
     onWait();
     return;
   }
-  if (timers_.empty()) std::abort();  // nothing could ever end the wait
+  const auto next = timers_.NextDue();
+  if (!next) std::abort();  // nothing could ever end the wait
   // Nothing else will happen: the clock moves on to the next timer.
-  const auto next = std::min_element(timers_.begin(), timers_.end(), [](const auto& A, const auto& B) {
-    return A.second.due < B.second.due;
-  });
-  now_ = std::max(now_, next->second.due);
-  RunDueTimers();
+  now_ = std::max(now_, *next);
+  timers_.RunDue(now_);
 }
 
 void Backend::ProcessEvents() {
-  RunDueTimers();
+  timers_.RunDue(now_);
   Flush();
 }
 
 Backend::TimerId Backend::StartTimer(std::chrono::milliseconds Delay,
                                      std::function<void()> Callback) {
-  const TimerId id = nextTimer_++;
-  timers_[id] = {now_ + Delay, std::move(Callback)};
-  return id;
+  return timers_.Start(now_ + Delay, std::move(Callback));
 }
 
 void Backend::StopTimer(TimerId Id) {
-  timers_.erase(Id);
-}
-
-bool Backend::RunDueTimers() {
-  bool ran = false;
-  for (;;) {
-    auto due = timers_.end();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-      if (it->second.due <= now_ && (due == timers_.end() || it->second.due < due->second.due)) {
-        due = it;
-      }
-    }
-    if (due == timers_.end()) return ran;
-    const std::function<void()> callback = std::move(due->second.callback);
-    timers_.erase(due);
-    callback();
-    ran = true;
-  }
+  timers_.Stop(Id);
 }
 
 void Backend::Advance(std::chrono::milliseconds Time) {
-  const std::chrono::milliseconds end = now_ + Time;
+  const backend::TimerQueue::Time end = now_ + Time;
   // Timer by timer, so that each sees the clock at its own time.
-  for (;;) {
-    auto next = timers_.end();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-      if (it->second.due <= end && (next == timers_.end() || it->second.due < next->second.due)) {
-        next = it;
-      }
-    }
-    if (next == timers_.end()) break;
-    now_ = std::max(now_, next->second.due);
-    RunDueTimers();
+  for (auto next = timers_.NextDue(); next && *next <= end; next = timers_.NextDue()) {
+    now_ = std::max(now_, *next);
+    timers_.RunDue(now_);
   }
   now_ = end;
   Flush();

@@ -2,13 +2,13 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "backends/headless/MetricText.h"
 #include "framework/backend/Backend.h"
 #include "framework/backend/SurfaceWindow.h"
+#include "framework/backend/TimerQueue.h"
 
 namespace vcl::headless {
 
@@ -48,7 +48,9 @@ class Backend : public backend::Backend {
   // The newest shown surface of a role, or null.
   Surface* Shown(backend::SurfaceRole Role) const;
   // How long the loop has waited for timers so far.
-  std::chrono::milliseconds Now() const { return now_; }
+  std::chrono::milliseconds Now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now_);
+  }
   // Lets Time pass, running the timers that come due.
   void Advance(std::chrono::milliseconds Time);
   // Paints what every surface has waiting, as a display would.
@@ -60,19 +62,11 @@ class Backend : public backend::Backend {
   void Activate(Surface* Window);
 
  private:
-  struct Timer {
-    std::chrono::milliseconds due;
-    std::function<void()> callback;
-  };
-  // Runs the timers due by now; whether any ran.
-  bool RunDueTimers();
-
   MetricText text_;
   std::vector<Surface*> surfaces_;
   Surface* active_ = nullptr;
-  std::chrono::milliseconds now_{0};
-  std::map<TimerId, Timer> timers_;
-  TimerId nextTimer_ = 1;
+  backend::TimerQueue::Time now_{0};
+  backend::TimerQueue timers_;
 };
 
 }  // namespace vcl::headless

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/drawn/PixelGraphics.h"
+#include "framework/backend/PixelGraphics.h"
 
 namespace vcl::headless {
 
@@ -19,10 +19,10 @@ struct TextRun {
 // fontconfig and FreeType, as Xft reports them), carried as a table so that layouts come out
 // the same with no fonts at all, on every platform. Runs are not drawn; each is reported to the
 // surface that drew it, whose pixels keep what lay under them.
-class MetricText : public drawn::TextRasterizer {
+class MetricText : public backend::TextRasterizer {
  public:
   backend::TextExtent Measure(const backend::FontSpec& Font, std::string_view Utf8) override;
-  void Draw(drawn::PixelBuffer& Target, const backend::Rect& Clip, const backend::FontSpec& Font,
+  void Draw(backend::PixelBuffer& Target, const backend::Rect& Clip, const backend::FontSpec& Font,
             backend::Point Baseline, std::string_view Utf8, backend::Rgb Colour) override;
 
   // Where the runs drawn from now on go; null: nowhere.

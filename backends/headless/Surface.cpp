@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backends/headless/Backend.h"
-#include "framework/drawn/PixelGraphics.h"
+#include "framework/backend/PixelGraphics.h"
 
 namespace vcl::headless {
 namespace {
@@ -94,7 +94,7 @@ void Surface::Paint() {
   dirty_ = {};
   // The runs under the area are painted again.
   std::erase_if(texts_, [&](const TextRun& Run) { return !Intersection(Run.Box, area).Empty(); });
-  drawn::PixelGraphics graphics({pixels_.data(), client_.w, client_.h, client_.w}, owner_.Text());
+  backend::PixelGraphics graphics({pixels_.data(), client_.w, client_.h, client_.w}, owner_.Text());
   owner_.Text().SetSink(&texts_);
   graphics.PushClip(area);
   events_.Paint(graphics, area);

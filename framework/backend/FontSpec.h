@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/backend/Geometry.h"
+
 namespace vcl::backend {
 
 // A colour as a surface holds it: 0x00RRGGBB.
@@ -18,13 +20,21 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
-// A measured run of text: the sum of its advances, and the font's line above and below the
-// baseline, in device pixels.
+// A measured run of text: the sum of its advances, the font's line above and below the
+// baseline, and how far the ink of its first and last characters reaches past its advances, in
+// device pixels.
 struct TextExtent {
   int Width = 0;
   int Ascent = 0;
   int Descent = 0;
+  int InkLeft = 0;
+  int InkRight = 0;
+
   int Height() const { return Ascent + Descent; }
+  // Where a run drawn at Baseline lies: its advances and ink across, its line up and down.
+  Rect Box(Point Baseline) const {
+    return {Baseline.x - InkLeft, Baseline.y - Ascent, InkLeft + Width + InkRight, Height()};
+  }
 };
 
 }  // namespace vcl::backend

@@ -33,6 +33,11 @@ class GraphicsDriver {
   virtual void DrawImage(const BitmapImage& Image, const Rect& Source, Point At) = 0;
 
   virtual TextExtent MeasureText(const FontSpec& Font, std::string_view Utf8) = 0;
+  // The same with how far the run's ink reaches past its advances, where the platform tells
+  // (what a look test masks; drawing needs the advances only).
+  virtual TextExtent MeasureInk(const FontSpec& Font, std::string_view Utf8) {
+    return MeasureText(Font, Utf8);
+  }
   // A run of text with its baseline's left end at Baseline.
   virtual void DrawTextRun(const FontSpec& Font, Point Baseline, std::string_view Utf8,
                         Rgb Colour) = 0;

@@ -14,12 +14,12 @@ backend::Point ControlView<Interface>::ChildOrigin() const {
 
 template <class Interface>
 void ControlView<Interface>::Invalidate() {
-  Repaint(Bounds());
+  Repaint(VisibleBounds());
 }
 
 template <class Interface>
 void ControlView<Interface>::Redraw() {
-  Repaint(Bounds());
+  Repaint(VisibleBounds());
 }
 
 template <class Interface>

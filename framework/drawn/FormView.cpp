@@ -173,6 +173,8 @@ void FormView::PointerMoved(backend::Point At) {
 }
 
 void FormView::PointerPressed(backend::Point At, backend::MouseButton Button) {
+  // A control hidden while it held the pointer never saw the release.
+  if (capture_ != nullptr && captureOwner_ != nullptr && !captureOwner_->Showing()) CancelMode();
   if (!enabled_ || capture_ != nullptr) return;
   const PointerHit hit = TargetAt(At);
   if (hit.Target == nullptr) return;

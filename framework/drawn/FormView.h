@@ -63,6 +63,8 @@ class FormView : public ScrollingView<backend::FormView>, public backend::Surfac
   // Gives Target the keyboard focus (null: none of the form's controls has it).
   void Focus(Node* Target);
   const Node* FocusedNode() const { return focused_; }
+  // False while a modal box is up: the form takes no input then.
+  bool Enabled() const { return enabled_; }
 
  private:
   // Lays out and repaints everything after the surface's scale changed.

@@ -1,6 +1,7 @@
 #include "framework/drawn/Node.h"
 
 #include "framework/TForm.h"
+#include "framework/TScrollingWinControl.h"
 #include "framework/TWinControl.h"
 #include "framework/backend/ControlView.h"
 #include "framework/drawn/FormView.h"
@@ -19,6 +20,17 @@ backend::Rect Node::Bounds() const {
   const backend::Point origin = parent->View().ChildOrigin();
   return {origin.x + control_.Left(), origin.y + control_.Top(), control_.Width(),
           control_.Height()};
+}
+
+backend::Rect Node::VisibleBounds() const {
+  backend::Rect visible = Bounds();
+  for (const TWinControl* parent = control_.Parent(); parent != nullptr && !visible.Empty();
+       parent = parent->Parent()) {
+    if (const auto* scrolling = dynamic_cast<const TScrollingWinControl*>(parent)) {
+      visible = Intersection(visible, scrolling->ClientBox());
+    }
+  }
+  return visible;
 }
 
 FormView* Node::Form() const {

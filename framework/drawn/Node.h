@@ -28,6 +28,8 @@ class Node : public backend::NativeView {
 
   // The control's box on its form's surface; empty while it has no form.
   backend::Rect Bounds() const;
+  // The part of it that shows: inside its parents' client areas.
+  backend::Rect VisibleBounds() const;
   // The drawn form it sits on (itself for a form), or null.
   FormView* Form() const;
   // Visible itself and along its parents up to its form.

@@ -16,7 +16,7 @@ namespace {
 constexpr int FontSize = 14;
 constexpr int Leading = 4;      // between the items' lines of text
 constexpr int Bevel = 2;        // the raised frame
-constexpr int TextLeft = 8;     // from the menu's left edge to the items' text
+constexpr int TextLeft = 5;     // from the menu's left edge to the items' text
 constexpr int TextRight = 4;    // from the widest text to the right edge, frame excluded
 constexpr int SelectionInset = 3;
 constexpr backend::Rgb Background = 0xC0C0C0;

@@ -172,7 +172,12 @@ void ScrollBar::StopRepeat() {
 void ScrollBar::Repeat() {
   // Keeps going only while the pointer stays on the pressed part: a page step stops once the
   // thumb has reached the pointer.
-  if (pressed_ == Part::Nowhere || pressed_ == Part::Thumb || !state_.Shown) return;
+  if (pressed_ == Part::Nowhere || pressed_ == Part::Thumb) return;
+  // No release reaches a bar that is gone: the press ends here.
+  if (!state_.Shown || !owner_.Showing()) {
+    Cancel();
+    return;
+  }
   if (Geometry().HitTest(pointer_.x, pointer_.y, ShownPosition()) != pressed_) return;
   CommandFor(pressed_);
   StartRepeat(RepeatInterval);

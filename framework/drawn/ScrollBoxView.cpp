@@ -18,7 +18,9 @@ void ScrollBoxView::Place() {
 }
 
 void ScrollBoxView::Paint(backend::GraphicsDriver& G, const backend::Rect& Area) {
-  DrawSunkenEdge(G, Bounds(), LinePixels(DeviceScale()));
+  // The edge only where the area reaches it.
+  const backend::Rect inner = InnerBox();
+  if (Intersection(Area, inner) != Area) DrawSunkenEdge(G, Bounds(), LinePixels(DeviceScale()));
   PaintContents(G, Area);
 }
 

@@ -70,9 +70,22 @@ void ScrollingView<Interface>::PaintContents(backend::GraphicsDriver& G,
                                              const backend::Rect& Area) {
   const backend::Rect inner = this->InnerBox();
   const backend::Rect client = control_.ClientBox();
+  // An area one child covers is that child's alone: every control paints all of its box.
+  for (int i = control_.ControlCount() - 1; i >= 0; --i) {
+    const TControl& child = *control_.Controls(i);
+    if (!child.Visible()) continue;
+    Node& node = Node::Of(child);
+    const backend::Rect shown = Intersection(node.Bounds(), client);
+    if (Intersection(shown, Area) == Area) {
+      node.Paint(G, Area);
+      return;
+    }
+    if (!Intersection(shown, Area).Empty()) break;  // another child overlaps: paint them all
+  }
   G.FillRect(Intersection(inner, Area), ToRgb(control_.Color()));
   if (horz_.Shown() && vert_.Shown()) {
-    G.FillRect({client.Right(), client.Bottom(), VertBarWidth(), HorzBarHeight()},
+    G.FillRect(Intersection({client.Right(), client.Bottom(), VertBarWidth(), HorzBarHeight()},
+                            Area),
                ToRgb(clBtnFace));
   }
   G.PushClip(client);
@@ -84,8 +97,9 @@ void ScrollingView<Interface>::PaintContents(backend::GraphicsDriver& G,
     if (!overlap.Empty()) node.Paint(G, overlap);
   }
   G.PopClip();
-  horz_.Paint(G);
-  vert_.Paint(G);
+  for (const ScrollBar* bar : {&horz_, &vert_}) {
+    if (!Intersection(bar->Box(), Area).Empty()) bar->Paint(G);
+  }
 }
 
 template <class Interface>

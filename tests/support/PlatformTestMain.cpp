@@ -2,10 +2,10 @@
 // for the whole run, as the program's entry installs it.
 #include <gtest/gtest.h>
 
-#include "backends/PickBackend.h"
+#include "PlatformForTests.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  const vcl::backend::BackendScope platform(vcl::backend::PickBackend());
+  const vcl::backend::BackendScope platform(fwtest::PlatformForTests());
   return RUN_ALL_TESTS();
 }

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xutil.h>
 // X.h names mouse button 1 "Button1", which would rewrite the form's field of that name.
 #undef Button1
 
+#include <X11/Xatom.h>
+
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "GuiDriver.h"
 #include "TestForm.h"
 #include "framework/TApplicationScope.h"
 #include "framework/Windows.h"
+#include "runtime/EAbort.h"
 
 namespace {
 
@@ -122,6 +127,45 @@ TEST_F(FormWindowTest, AnyOtherShowStateShowsItNormally) {
     EXPECT_FALSE((hints->flags & StateHint) && hints->initial_state == IconicState);
     XFree(hints);
   }
+}
+
+TEST_F(FormWindowTest, InitializeMakesTheMainIconEveryWindowsIcon) {
+  vcl::Application->Initialize();
+  Fl_Window window(64, 64);
+  window.show();
+  window.wait_for_expose();
+
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  ASSERT_EQ(XGetWindowProperty(fl_display, fl_xid(&window),
+                               XInternAtom(fl_display, "_NET_WM_ICON", False), 0, LONG_MAX, False,
+                               XA_CARDINAL, &type, &format, &count, &remaining, &data),
+            Success);
+  ASSERT_EQ(count, 2u + 32 * 32);
+  const auto* icon = reinterpret_cast<const unsigned long*>(data);
+  EXPECT_EQ(icon[0], 32u);
+  EXPECT_EQ(icon[1], 32u);
+  EXPECT_EQ(icon[2 + 0] >> 24, 0u) << "the corner is transparent";
+  EXPECT_EQ(icon[2 + 1 * 32 + 1] & 0xFFFFFFFFu, 0xFF8DB3E8u) << "the frame's highlight";
+  XFree(data);
+}
+
+
+TEST_F(FormWindowTest, HandleExceptionReleasesTheMouse) {
+  Fl_Window window(10, 10, 100, 100);
+  window.show();
+  Fl::grab(&window);
+  Fl::pushed(&window);
+  try {
+    throw runtime::EAbort("");
+  } catch (...) {
+    vcl::Application->HandleException(vcl::Application);
+  }
+  EXPECT_EQ(Fl::grab(), nullptr);
+  EXPECT_EQ(Fl::pushed(), nullptr);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 
 #include <climits>
 
+#include "ObservedBackend.h"
+#include "backends/fltk/SurfaceWindow.h"
+#include "backends/fltk/WindowWidget.h"
 #include "framework/TForm.h"
-#include "framework/backend/ControlView.h"
-#include "backends/fltk/NativeView.h"
+#include "framework/drawn/FormView.h"
 
 namespace fwtest {
 namespace {
@@ -27,8 +29,12 @@ void PointerAt(Fl_Window& Window, int X, int Y) {
 }  // namespace
 
 Fl_Window& WindowOf(const vcl::TForm& Form) {
-  // A form's widget is its window.
-  return *Form.View().Native().Widget().as_window();
+  // The core draws the form in a surface; the tests' backend wraps FLTK's.
+  const vcl::backend::SurfaceWindow& surface =
+      dynamic_cast<const vcl::drawn::FormView&>(Form.FormView()).Surface();
+  const ObservedSurface* observed = ObservedBackend::Of(surface);
+  const vcl::backend::SurfaceWindow& inner = observed != nullptr ? observed->Inner() : surface;
+  return dynamic_cast<const vcl::fltk::SurfaceWindow&>(inner).Widget();
 }
 
 void Pump() {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "backends/PickBackend.h"
+#include "backends/fltk/Backend.h"
 #include "framework/ProgramEntry.h"
 #include "framework/TApplication.h"
 #include "framework/WinMain.h"
@@ -27,6 +29,16 @@ int WinMain(HINSTANCE Instance, HINSTANCE PrevInstance, LPSTR CmdLine, int CmdSh
 
 namespace vcl {
 namespace {
+
+// X11 through FLTK as if the process had been launched with a show state, which Linux never gives.
+class LaunchedBackend : public fltk::Backend {
+ public:
+  explicit LaunchedBackend(int State) : state_(State) {}
+  int LaunchShowState() const override { return state_; }
+
+ private:
+  int state_;
+};
 
 // Counts its own destruction, to see the application's forms go after WinMain.
 struct Owned : TComponent {
@@ -50,13 +62,13 @@ TEST(ProgramEntry, CallsWinMainWithNothingFromTheCommandLine) {
     return 7;  // not the process's exit code
   };
   Owned::Destroyed = 0;
-  EXPECT_EQ(ProgramEntry(), 0);
+  EXPECT_EQ(ProgramEntry(backend::PickBackend()), 0);
   EXPECT_TRUE(called);
   EXPECT_EQ(Owned::Destroyed, 1) << "the application destroys its forms after WinMain";
   EXPECT_EQ(Application, nullptr);
 }
 
-TEST(ProgramEntry, PassesTheStartupShowState) {
+TEST(ProgramEntry, PassesTheBackendsLaunchShowState) {
   for (const int state : {SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE}) {
     int seen = 0;
     int appState = 0;
@@ -65,7 +77,7 @@ TEST(ProgramEntry, PassesTheStartupShowState) {
       appState = Application->LaunchShowState();
       return 0;
     };
-    ProgramEntry(nullptr, state);
+    ProgramEntry(std::make_unique<LaunchedBackend>(state));
     EXPECT_EQ(seen, state);
     EXPECT_EQ(appState, state) << "the application shows its main form in it";
   }
@@ -82,7 +94,7 @@ TEST_F(ProgramEntryDeathTest, WithoutADisplaySaysSoAndFails) {
       {
         setenv("DISPLAY", ":4711", 1);
         winMainBody = [](HINSTANCE, HINSTANCE, LPSTR, int) { return 0; };
-        std::exit(ProgramEntry());
+        std::exit(ProgramEntry(backend::PickBackend()));
       },
       testing::ExitedWithCode(1), "^imaview: cannot open display :4711\n$");
 }
@@ -97,7 +109,7 @@ TEST_F(ProgramEntryDeathTest, ALostDisplayEndsTheProcessWithCodeZero) {
           for (;;) Fl::wait();
           return 0;
         };
-        ProgramEntry();
+        ProgramEntry(backend::PickBackend());
         std::exit(3);
       },
       testing::ExitedWithCode(0), "imaview: lost the connection to the display");
@@ -110,7 +122,7 @@ TEST_F(ProgramEntryDeathTest, FltkFatalErrorsDoNotExitWithOne) {
           Fl::fatal("broken %d", 42);
           return 0;
         };
-        ProgramEntry();
+        ProgramEntry(backend::PickBackend());
         std::exit(3);
       },
       testing::ExitedWithCode(0), "imaview: broken 42");

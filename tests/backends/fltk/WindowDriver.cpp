@@ -9,12 +9,14 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "GuiDriver.h"
 #include "framework/TForm.h"
-#include "framework/backend/ControlView.h"
-#include "backends/fltk/NativeView.h"
+#include "framework/backend/Backend.h"
+#include "framework/drawn/ClassicLook.h"
 
 namespace fwtest {
 
@@ -51,11 +53,6 @@ KeyCodes CodesOf(vcl::TKey Key) {
   throw std::invalid_argument("the driver sends only the keys the framework acts on");
 }
 
-Fl_Window& WindowOf(const vcl::TForm& Form) {
-  // A form's widget is its window.
-  return *Form.View().Native().Widget().as_window();
-}
-
 }  // namespace
 
 void WindowDriver::Flush() {
@@ -66,29 +63,75 @@ void WindowDriver::Flush() {
 }
 
 void WindowDriver::Wait(std::chrono::milliseconds Time) {
-  Fl::wait(std::chrono::duration<double>(Time).count());
+  // The backend's own timers run between FLTK's waits.
+  const auto end = std::chrono::steady_clock::now() + Time;
+  for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+    Fl::wait(std::min(0.01, std::chrono::duration<double>(end - now).count()));
+    vcl::backend::Current().ProcessEvents();
+  }
 }
 
-void WindowDriver::SendKey(vcl::TKey Key) {
+void WindowDriver::SendKey(vcl::TKey Key, vcl::TShiftState Shift) {
   const KeyCodes codes = CodesOf(Key);
   Fl::e_keysym = codes.fltk;
-  Fl::e_state = 0;
+  Fl::e_state = (Shift.Shift ? FL_SHIFT : 0) | (Shift.Ctrl ? FL_CTRL : 0) | (Shift.Alt ? FL_ALT : 0);
   Fl::e_text = const_cast<char*>(codes.text);
   Fl::e_length = static_cast<int>(std::string(codes.text).size());
   Fl_Window& window = WindowOf(form_);
   Fl::handle(FL_KEYDOWN, &window);
   Fl::handle(FL_KEYUP, &window);
+  Fl::e_state = 0;
 }
 
-void WindowDriver::Click(int X, int Y) {
+void WindowDriver::KeyDown(vcl::TKey Key) {
+  const KeyCodes codes = CodesOf(Key);
+  Fl::e_keysym = codes.fltk;
+  Fl::e_state = 0;
+  Fl::e_text = const_cast<char*>(codes.text);
+  Fl::e_length = static_cast<int>(std::string(codes.text).size());
+  Fl::handle(FL_KEYDOWN, &WindowOf(form_));
+}
+
+void WindowDriver::KeyUp(vcl::TKey Key) {
+  Fl::e_keysym = CodesOf(Key).fltk;
+  Fl::e_state = 0;
+  Fl::e_length = 0;
+  Fl::handle(FL_KEYUP, &WindowOf(form_));
+}
+
+namespace {
+
+// The pointer moved to client coordinates of Form's window, on the real screen.
+void PointerTo(const vcl::TForm& Form, int X, int Y) {
   int rootX = 0;
   int rootY = 0;
   Window child = 0;
-  XTranslateCoordinates(fl_display, fl_xid(&WindowOf(form_)), RootWindow(fl_display, fl_screen), X,
+  XTranslateCoordinates(fl_display, fl_xid(&WindowOf(Form)), RootWindow(fl_display, fl_screen), X,
                         Y, &rootX, &rootY, &child);
   XTestFakeMotionEvent(fl_display, fl_screen, rootX, rootY, CurrentTime);
-  XTestFakeButtonEvent(fl_display, 1, True, CurrentTime);
-  XTestFakeButtonEvent(fl_display, 1, False, CurrentTime);
+}
+
+}  // namespace
+
+void WindowDriver::Click(int X, int Y) {
+  Press(X, Y);
+  Release(X, Y);
+}
+
+void WindowDriver::Press(int X, int Y, int Button) {
+  PointerTo(form_, X, Y);
+  XTestFakeButtonEvent(fl_display, static_cast<unsigned>(Button), True, CurrentTime);
+  XFlush(fl_display);
+}
+
+void WindowDriver::MoveTo(int X, int Y) {
+  PointerTo(form_, X, Y);
+  XFlush(fl_display);
+}
+
+void WindowDriver::Release(int X, int Y, int Button) {
+  PointerTo(form_, X, Y);
+  XTestFakeButtonEvent(fl_display, static_cast<unsigned>(Button), False, CurrentTime);
   XFlush(fl_display);
 }
 
@@ -113,7 +156,7 @@ int WindowDriver::HoldKey(vcl::TKey Key, std::chrono::milliseconds Time) {
   XTestFakeKeyEvent(fl_display, presses.key, True, CurrentTime);
   XFlush(fl_display);
   const auto release = std::chrono::steady_clock::now() + Time;
-  while (std::chrono::steady_clock::now() < release) Fl::wait(0.01);
+  while (std::chrono::steady_clock::now() < release) Wait(std::chrono::milliseconds(10));
   XTestFakeKeyEvent(fl_display, presses.key, False, CurrentTime);
   XSync(fl_display, False);
   Flush();
@@ -137,6 +180,11 @@ std::vector<COLORREF> WindowDriver::Screen(int X, int Y, int W, int H) {
   }
   XDestroyImage(shot);
   return colours;
+}
+
+COLORREF WindowDriver::Shown(vcl::TColor Colour) {
+  const vcl::backend::Rgb rgb = vcl::drawn::ToRgb(Colour);
+  return (rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16;
 }
 
 }  // namespace fwtest

@@ -1,17 +1,17 @@
-#include "framework/drawn/PixelGraphics.h"
+#include "framework/backend/PixelGraphics.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "framework/BitmapImage.h"
 
-namespace vcl::drawn {
+namespace vcl::backend {
 
 PixelGraphics::PixelGraphics(PixelBuffer Target, TextRasterizer& Text)
     : target_(Target), text_(Text), clips_{{0, 0, Target.Width, Target.Height}} {}
 
-void PixelGraphics::FillRect(const backend::Rect& Box, backend::Rgb Colour) {
-  const backend::Rect area = Intersection(Box, Clip());
+void PixelGraphics::FillRect(const Rect& Box, Rgb Colour) {
+  const Rect area = Intersection(Box, Clip());
   if (area.Empty()) return;
   for (int y = area.y; y < area.Bottom(); ++y) {
     std::uint32_t* row = target_.Pixels + static_cast<std::size_t>(y) * target_.Stride;
@@ -19,7 +19,7 @@ void PixelGraphics::FillRect(const backend::Rect& Box, backend::Rgb Colour) {
   }
 }
 
-void PixelGraphics::Line(backend::Point From, backend::Point To, backend::Rgb Colour) {
+void PixelGraphics::Line(Point From, Point To, Rgb Colour) {
   // The core draws straight lines only.
   const int left = std::min(From.x, To.x);
   const int top = std::min(From.y, To.y);
@@ -30,10 +30,10 @@ void PixelGraphics::Line(backend::Point From, backend::Point To, backend::Rgb Co
   }
 }
 
-void PixelGraphics::DrawImage(const BitmapImage& Image, const backend::Rect& Source,
-                              backend::Point At) {
-  const backend::Rect source = Intersection(Source, {0, 0, Image.Width(), Image.Height()});
-  const backend::Rect area =
+void PixelGraphics::DrawImage(const BitmapImage& Image, const Rect& Source,
+                              Point At) {
+  const Rect source = Intersection(Source, {0, 0, Image.Width(), Image.Height()});
+  const Rect area =
       Intersection({At.x + source.x - Source.x, At.y + source.y - Source.y, source.w, source.h},
                    Clip());
   if (area.Empty()) return;
@@ -50,17 +50,21 @@ void PixelGraphics::DrawImage(const BitmapImage& Image, const backend::Rect& Sou
   }
 }
 
-backend::TextExtent PixelGraphics::MeasureText(const backend::FontSpec& Font,
+TextExtent PixelGraphics::MeasureText(const FontSpec& Font,
                                                std::string_view Utf8) {
   return text_.Measure(Font, Utf8);
 }
 
-void PixelGraphics::DrawTextRun(const backend::FontSpec& Font, backend::Point Baseline,
-                             std::string_view Utf8, backend::Rgb Colour) {
+TextExtent PixelGraphics::MeasureInk(const FontSpec& Font, std::string_view Utf8) {
+  return text_.MeasureInk(Font, Utf8);
+}
+
+void PixelGraphics::DrawTextRun(const FontSpec& Font, Point Baseline,
+                             std::string_view Utf8, Rgb Colour) {
   text_.Draw(target_, Clip(), Font, Baseline, Utf8, Colour);
 }
 
-void PixelGraphics::PushClip(const backend::Rect& Box) {
+void PixelGraphics::PushClip(const Rect& Box) {
   clips_.push_back(Intersection(Box, Clip()));
 }
 
@@ -68,4 +72,4 @@ void PixelGraphics::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();
 }
 
-}  // namespace vcl::drawn
+}  // namespace vcl::backend

@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <FL/Fl.H>
-#include <FL/Fl_Window.H>
-#include <FL/x.H>
-#include <X11/Xatom.h>
-
-#include <climits>
-
+#include <chrono>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -18,6 +12,7 @@
 #include "framework/TForm.h"
 #include "framework/TPublished.h"
 #include "framework/Windows.h"
+#include "framework/backend/Backend.h"
 #include "runtime/EAbort.h"
 #include "runtime/EFOpenError.h"
 
@@ -93,30 +88,6 @@ TEST_F(TApplicationTest, ScopeSetsTheGlobalApplicationAndDerivesTheTitle) {
   EXPECT_EQ(App().Title(), "framework_application_test");
 }
 
-TEST_F(TApplicationTest, InitializeMakesTheMainIconEveryWindowsIcon) {
-  App().Initialize();
-  Fl_Window window(64, 64);
-  window.show();
-  window.wait_for_expose();
-
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  ASSERT_EQ(XGetWindowProperty(fl_display, fl_xid(&window),
-                               XInternAtom(fl_display, "_NET_WM_ICON", False), 0, LONG_MAX, False,
-                               XA_CARDINAL, &type, &format, &count, &remaining, &data),
-            Success);
-  ASSERT_EQ(count, 2u + 32 * 32);
-  const auto* icon = reinterpret_cast<const unsigned long*>(data);
-  EXPECT_EQ(icon[0], 32u);
-  EXPECT_EQ(icon[1], 32u);
-  EXPECT_EQ(icon[2 + 0] >> 24, 0u) << "the corner is transparent";
-  EXPECT_EQ(icon[2 + 1 * 32 + 1] & 0xFFFFFFFFu, 0xFF8DB3E8u) << "the frame's highlight";
-  XFree(data);
-}
-
 TEST_F(TApplicationTest, CreateFormStoresTheReferenceBeforeTheConstructorRuns) {
   App().CreateForm(Probe::Reference);
   EXPECT_TRUE(Probe::SawItself);
@@ -172,15 +143,11 @@ TEST_P(TApplicationRun, ShowsTheMainFormInTheStartupStateAndEndsWhenItCloses) {
     bool inLoop = false;
     bool showing = false;
   } context{form};
-  Fl::add_timeout(
-      0.0,
-      [](void* Data) {
-        auto* c = static_cast<Context*>(Data);
-        c->inLoop = true;
-        c->showing = c->form->Showing();
-        c->form->Close();
-      },
-      &context);
+  backend::Current().StartTimer(std::chrono::milliseconds(0), [&context] {
+    context.inLoop = true;
+    context.showing = context.form->Showing();
+    context.form->Close();
+  });
   App().Run();
   EXPECT_TRUE(context.inLoop) << "the loop runs, minimised or not";
   if (GetParam() != SW_SHOWMINNOACTIVE) {
@@ -220,20 +187,6 @@ TEST_F(TApplicationTest, HandleExceptionDropsEAbortAndShowsTheRest) {
 
   App().HandleException(nullptr);  // outside a catch block: nothing to handle
   EXPECT_EQ(boxes.size(), 3u);
-}
-
-TEST_F(TApplicationTest, HandleExceptionReleasesTheMouse) {
-  Fl_Window window(10, 10, 100, 100);
-  window.show();
-  Fl::grab(&window);
-  Fl::pushed(&window);
-  try {
-    throw runtime::EAbort("");
-  } catch (...) {
-    App().HandleException(&App());
-  }
-  EXPECT_EQ(Fl::grab(), nullptr);
-  EXPECT_EQ(Fl::pushed(), nullptr);
 }
 
 TEST_F(TApplicationTest, ShowExceptionAddsTheFullStopByTheRule) {
