@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "HeadlessScope.h"
+#include "framework/DisplayPixel.h"
 #include "framework/drawn/ClassicLook.h"
 
 namespace fwtest {
