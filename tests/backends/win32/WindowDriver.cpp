@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "backends/win32/FormView.h"
 #include "framework/TApplication.h"
@@ -54,11 +55,46 @@ void SendKeyInput(WORD VirtualKey, bool Up) {
   if (SendInput(1, &input, sizeof input) != 1) throw std::runtime_error("SendInput failed");
 }
 
-void SendMouseInput(DWORD Flags) {
+INPUT MouseInput(DWORD Flags) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = Flags;
-  if (SendInput(1, &input, sizeof input) != 1) throw std::runtime_error("SendInput failed");
+  return input;
+}
+
+// The mouse at a point on the screen: absolute coordinates, 0 to 65535 across the screen.
+INPUT MouseMoveTo(POINT Screen) {
+  INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  input.mi.dx = MulDiv(Screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(Screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  return input;
+}
+
+void SendInputs(std::vector<INPUT> Inputs) {
+  const auto count = static_cast<UINT>(Inputs.size());
+  if (SendInput(count, Inputs.data(), sizeof(INPUT)) != count) {
+    throw std::runtime_error("SendInput failed");
+  }
+}
+
+DWORD ButtonFlags(int Button, bool Up) {
+  if (Button == WindowDriver::RightButton) return Up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
+  return Up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+}
+
+// A press on a window's own scroll bar runs the system's tracking loop on this thread until the
+// button is released: the press and the moves after it wait here and go with the release, so
+// that the loop finds them all. The mouse is one for the whole process.
+bool buttonHeld = false;
+std::vector<INPUT> heldInput;
+
+// The modifier keys Shift asks for, each pressed (or released) as the keyboard driver would.
+std::vector<WORD> ModifiersOf(vcl::TShiftState Shift) {
+  std::vector<WORD> keys;
+  if (Shift.Shift) keys.push_back(VK_SHIFT);
+  if (Shift.Ctrl) keys.push_back(VK_CONTROL);
+  if (Shift.Alt) keys.push_back(VK_MENU);
+  return keys;
 }
 
 // Counts the key-down messages of one key that the thread takes from its queue.
@@ -174,19 +210,58 @@ void WindowDriver::Wait(std::chrono::milliseconds Time) {
   vcl::Application->ProcessMessages();
 }
 
-void WindowDriver::SendKey(vcl::TKey Key) {
+void WindowDriver::SendKey(vcl::TKey Key, vcl::TShiftState Shift) {
   const WORD key = VirtualKeyOf(Key);
+  const std::vector<WORD> modifiers = ModifiersOf(Shift);
+  for (const WORD modifier : modifiers) SendKeyInput(modifier, false);
   SendKeyInput(key, false);
   SendKeyInput(key, true);
+  for (const WORD modifier : modifiers) SendKeyInput(modifier, true);
+  vcl::Application->ProcessMessages();
+}
+
+void WindowDriver::KeyDown(vcl::TKey Key) {
+  SendKeyInput(VirtualKeyOf(Key), false);
+  vcl::Application->ProcessMessages();
+}
+
+void WindowDriver::KeyUp(vcl::TKey Key) {
+  SendKeyInput(VirtualKeyOf(Key), true);
   vcl::Application->ProcessMessages();
 }
 
 void WindowDriver::Click(int X, int Y) {
+  Press(X, Y);
+  Release(X, Y);
+}
+
+void WindowDriver::Press(int X, int Y, int Button) {
   POINT point{X, Y};
   ClientToScreen(WindowOf(form_), &point);
   SetCursorPos(point.x, point.y);
-  SendMouseInput(MOUSEEVENTF_LEFTDOWN);
-  SendMouseInput(MOUSEEVENTF_LEFTUP);
+  buttonHeld = true;
+  heldInput = {MouseInput(ButtonFlags(Button, false))};
+}
+
+void WindowDriver::MoveTo(int X, int Y) {
+  POINT point{X, Y};
+  ClientToScreen(WindowOf(form_), &point);
+  if (buttonHeld) {
+    heldInput.push_back(MouseMoveTo(point));
+  } else {
+    SendInputs({MouseMoveTo(point)});
+  }
+}
+
+void WindowDriver::Release(int X, int Y, int Button) {
+  POINT point{X, Y};
+  ClientToScreen(WindowOf(form_), &point);
+  std::vector<INPUT> inputs = std::move(heldInput);
+  heldInput.clear();
+  buttonHeld = false;
+  if (inputs.size() > 1) inputs.push_back(MouseMoveTo(point));  // it moved while held
+  inputs.push_back(MouseInput(ButtonFlags(Button, true)));
+  SendInputs(std::move(inputs));
 }
 
 int WindowDriver::HoldKey(vcl::TKey Key, std::chrono::milliseconds Time) {
@@ -211,6 +286,12 @@ int WindowDriver::HoldKey(vcl::TKey Key, std::chrono::milliseconds Time) {
   SendKeyInput(key, true);
   Flush();
   return presses.Count();
+}
+
+COLORREF WindowDriver::Shown(vcl::TColor Colour) {
+  const auto value = static_cast<std::uint32_t>(Colour);
+  if ((value & 0x80000000u) != 0) return GetSysColor(static_cast<int>(value & 0xFFu));
+  return value & 0x00FFFFFFu;
 }
 
 std::vector<COLORREF> WindowDriver::Screen(int X, int Y, int W, int H) {
