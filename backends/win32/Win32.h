@@ -1,13 +1,8 @@
 #pragma once
 
-// The platform header, as every file of this backend includes it: wide-character API only,
-// no min/max macros, no rarely used parts.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
+// The platform header, as every file of this backend includes it: the framework's, which keeps
+// to the wide-character API without min/max macros or rarely used parts, with strict handle
+// types on top.
 #ifndef STRICT
 #define STRICT
 #endif
@@ -18,4 +13,4 @@
 #define _UNICODE
 #endif
 
-#include <windows.h>
+#include "framework/Windows.h"
