@@ -147,6 +147,12 @@ void SkippingOnError(benchmark::State& State) {
   }
 }
 
+// Another build of imaview to measure in the same rounds, when IMAVIEW_BENCH_BEFORE names one:
+// a change's figures before against after, on the same machine in the same minutes.
+const char* BeforePath() {
+  return std::getenv("IMAVIEW_BENCH_BEFORE");
+}
+
 // Samples by counter name; each counter reports its samples' median.
 using Samples = std::map<std::string, std::vector<double>>;
 
@@ -185,6 +191,11 @@ void StartupToMapped(benchmark::State& State) {
     series["feh_ms"].push_back(feh);
     series["ratio"].push_back(imaview / floor);
     series["ratio_feh"].push_back(imaview / feh);
+    if (const char* before = BeforePath()) {
+      const double old = Milliseconds(MappedIn(watcher, {before}, fixture.Dir()));
+      series["before_ms"].push_back(old);
+      series["before_ratio"].push_back(old / floor);
+    }
   }
   ReportMedians(State, series);
 }
@@ -206,6 +217,13 @@ void StartupToPaint(benchmark::State& State) {
     series["floor_kB"].push_back(static_cast<double>(floor.residentKilobytes));
     series["over_floor_kB"].push_back(
         static_cast<double>(imaview.residentKilobytes - floor.residentKilobytes));
+    if (const char* before = BeforePath()) {
+      const Shown old = Show(watcher, {before}, fixture.Dir());
+      series["before_ms"].push_back(Milliseconds(old.toPaint));
+      series["before_ratio"].push_back(Milliseconds(old.toPaint) / Milliseconds(floor.toPaint));
+      series["before_over_floor_kB"].push_back(
+          static_cast<double>(old.residentKilobytes - floor.residentKilobytes));
+    }
   }
   ReportMedians(State, series);
 }

@@ -3,9 +3,7 @@
 # The system's include folder holds those headers, so leaving them off the include path would
 # not be enough.
 function(imaview_check_core_sources target core_dir)
-  file(GLOB files CONFIGURE_DEPENDS
-    ${core_dir}/*.h ${core_dir}/*.cpp ${core_dir}/*.inc ${core_dir}/backend/*.h ${core_dir}/backend/*.cpp
-    ${core_dir}/streaming/*.h ${core_dir}/streaming/*.cpp)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${core_dir}/*.h ${core_dir}/*.cpp ${core_dir}/*.inc)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources_checked.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DCORE_DIR=${core_dir} -DSTAMP=${stamp}

@@ -2,7 +2,9 @@
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-# The FLTK backend's toolkit and window system; another backend brings its own.
-if(IMAVIEW_BUILD_GUI AND IMAVIEW_BACKEND STREQUAL "fltk")
+# The FLTK backend's toolkit and window system.
+if(IMAVIEW_BUILD_GUI)
   include(ImaviewFltk)
 endif()
+# The Wayland backend's libraries and protocol code, and its tests' compositors.
+include(ImaviewWaylandProtocols)

@@ -6,7 +6,7 @@
 enable_language(RC)
 
 # The pictures and texts the resources are made from; each is one line to change.
-set(IMAVIEW_ICON_PICTURE ${PROJECT_SOURCE_DIR}/framework/backend/fltk/MainIcon.xpm)
+set(IMAVIEW_ICON_PICTURE ${PROJECT_SOURCE_DIR}/ui/MainIcon.xpm)
 set(IMAVIEW_FORM_DESCRIPTION ${PROJECT_SOURCE_DIR}/ui/Unit1.dfm)
 set(IMAVIEW_RESOURCE_SCRIPT ${PROJECT_SOURCE_DIR}/ui/imaview.rc.in)
 set(IMAVIEW_MANIFEST_TEMPLATE ${PROJECT_SOURCE_DIR}/ui/imaview.manifest.in)

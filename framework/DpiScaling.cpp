@@ -1,8 +1,7 @@
 #include "framework/DpiScaling.h"
 
 #include "framework/TFont.h"
-#include "framework/TWinControl.h"
-#include "framework/backend/Platform.h"
+#include "framework/backend/Backend.h"
 
 namespace vcl::detail {
 
@@ -12,21 +11,18 @@ int MulDivRounded(int A, int B, int C) {
   return static_cast<int>((product >= 0 ? product + half : product - half) / C);
 }
 
-void ScaleControls(TWinControl& Parent, int M, int D) {
-  for (int i = 0; i < Parent.ControlCount(); ++i) {
-    TControl* child = Parent.Controls(i);
-    child->SetBounds(MulDivRounded(child->Left(), M, D), MulDivRounded(child->Top(), M, D),
-                     MulDivRounded(child->Width(), M, D), MulDivRounded(child->Height(), M, D));
-    if (auto* win = dynamic_cast<TWinControl*>(child)) ScaleControls(*win, M, D);
-  }
+int MeasureTextHeight(const TFont& Font) {
+  return backend::Current().MeasureText(Font.Spec(), "").Height();
 }
 
-int ScaleFont(TFont& Font, int TextHeight, int FromPixelsPerInch, int ToPixelsPerInch) {
-  const int oldMeasure = backend::MeasureTextHeight(Font);
-  Font.SetHeight(MulDivRounded(Font.Height(), ToPixelsPerInch, FromPixelsPerInch));
-  const int newMeasure = backend::MeasureTextHeight(Font);
-  return oldMeasure > 0 ? MulDivRounded(TextHeight, newMeasure, oldMeasure)
-                        : MulDivRounded(TextHeight, ToPixelsPerInch, FromPixelsPerInch);
+int ScaleFont(TFont& Font, int DesignFontHeight, int DesignTextHeight, int FromPixelsPerInch,
+              int ToPixelsPerInch) {
+  Font.SetHeight(DesignFontHeight);
+  const int designMeasure = MeasureTextHeight(Font);
+  Font.SetHeight(MulDivRounded(DesignFontHeight, ToPixelsPerInch, FromPixelsPerInch));
+  const int newMeasure = MeasureTextHeight(Font);
+  return designMeasure > 0 ? MulDivRounded(DesignTextHeight, newMeasure, designMeasure)
+                           : MulDivRounded(DesignTextHeight, ToPixelsPerInch, FromPixelsPerInch);
 }
 
 }  // namespace vcl::detail

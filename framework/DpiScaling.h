@@ -3,7 +3,6 @@
 namespace vcl {
 
 class TFont;
-class TWinControl;
 
 namespace detail {
 
@@ -11,13 +10,14 @@ namespace detail {
 // its mirror image.
 int MulDivRounded(int A, int B, int C);
 
-// Scales the bounds of Parent's controls, and of theirs, by M / D.
-void ScaleControls(TWinControl& Parent, int M, int D);
+// Sets Font's height for a screen of ToPixelsPerInch, from the height it was designed with at
+// FromPixelsPerInch, and returns the text height that goes with it. Our face is not the stored
+// one, so the designed text height moves by what ours does, measured at both heights.
+int ScaleFont(TFont& Font, int DesignFontHeight, int DesignTextHeight, int FromPixelsPerInch,
+              int ToPixelsPerInch);
 
-// Font's height for a screen of ToPixelsPerInch instead of FromPixelsPerInch; returns the
-// new text height. Our face is not the stored one, so the stored text height moves by what
-// ours does, measured before and after.
-int ScaleFont(TFont& Font, int TextHeight, int FromPixelsPerInch, int ToPixelsPerInch);
+// The height of a line of text in Font (ascent + descent) on the platform; 0 when unknown.
+int MeasureTextHeight(const TFont& Font);
 
 }  // namespace detail
 }  // namespace vcl

@@ -5,17 +5,18 @@
 
 #include "framework/TApplicationScope.h"
 #include "framework/WinMain.h"
-#include "framework/backend/Platform.h"
+#include "framework/backend/Backend.h"
 
 namespace vcl {
 
-int ProgramEntry(HINSTANCE Instance, int LaunchShowState) {
-  backend::OpenDisplay();  // ends the process when there is none
+int ProgramEntry(std::unique_ptr<backend::Backend> Platform, HINSTANCE Instance) {
   try {
+    const backend::BackendScope installed(std::move(Platform));
     TApplicationScope scope;  // destroys the application and its forms after WinMain
-    scope.App().SetLaunchShowState(LaunchShowState);
+    const int launchShowState = installed.Get().LaunchShowState();
+    scope.App().SetLaunchShowState(launchShowState);
     char commandLine[] = "";
-    WinMain(Instance, nullptr, commandLine, LaunchShowState);
+    WinMain(Instance, nullptr, commandLine, launchShowState);
   } catch (const std::exception& E) {
     // Only a failure while showing an error gets here, so there is no box left to use.
     std::fprintf(stderr, "imaview: %s\n", E.what());

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/TCanvas.h"
-#include "framework/backend/Bitmaps.h"
+#include "framework/BitmapImage.h"
 
 namespace vcl {
 
@@ -15,10 +15,10 @@ void TBitmap::Resize(int Width, int Height) {
   Width = std::max(Width, 0);
   Height = std::max(Height, 0);
   if (Width == width_ && Height == height_) return;
-  std::shared_ptr<backend::BitmapImage> resized;
+  std::shared_ptr<BitmapImage> resized;
   if (Width > 0 && Height > 0) {
-    resized = image_ ? backend::ResizeBitmapImage(*image_, Width, Height)
-                     : backend::CreateBitmapImage(Width, Height);
+    resized = image_ ? std::make_shared<BitmapImage>(*image_, Width, Height)
+                     : std::make_shared<BitmapImage>(Width, Height);
   }
   image_ = std::move(resized);
   width_ = Width;
@@ -28,7 +28,7 @@ void TBitmap::Resize(int Width, int Height) {
 
 TCanvas* TBitmap::Canvas() {
   if (!canvas_) {
-    context_ = backend::CreateCanvasContext();
+    context_ = std::make_unique<CanvasContext>();
     canvas_ = std::make_unique<TCanvas>(this);
     BindCanvas();
   }
@@ -38,27 +38,29 @@ TCanvas* TBitmap::Canvas() {
 HDC TBitmap::CanvasHandle() {
   Canvas();
   OwnImage();
-  return backend::BindCanvasContext(*context_, image_.get());
+  return context_->Bind(image_.get());
 }
 
 void TBitmap::OwnImage() {
-  if (image_ && image_.use_count() > 1) image_ = backend::CopyBitmapImage(*image_);
+  if (image_ && image_.use_count() > 1) {
+    image_ = std::make_shared<BitmapImage>(*image_, width_, height_);
+  }
 }
 
 void TBitmap::BindCanvas() const {
   if (!context_) return;
-  backend::BindCanvasContext(*context_, image_.use_count() == 1 ? image_.get() : nullptr);
+  context_->Bind(image_.use_count() == 1 ? image_.get() : nullptr);
 }
 
 COLORREF TBitmap::Pixel(int X, int Y) const {
   if (!image_ || X < 0 || Y < 0 || X >= width_ || Y >= height_) return CLR_INVALID;
-  return backend::ImagePixel(*image_, X, Y);
+  return image_->Pixel(X, Y);
 }
 
 bool TBitmap::SetPixel(int X, int Y, COLORREF Colour) {
   if (!image_ || X < 0 || Y < 0 || X >= width_ || Y >= height_) return false;
   OwnImage();
-  backend::SetImagePixel(*image_, X, Y, Colour);
+  image_->SetPixel(X, Y, Colour);
   BindCanvas();
   return true;
 }

@@ -7,11 +7,9 @@
 
 namespace vcl {
 
+class BitmapImage;    // the pixels, in the platform's own form
+class CanvasContext;  // the canvas's device context
 class TCanvas;
-namespace backend {
-class BitmapImage;    // the platform's pixels (framework/backend/Bitmaps.h)
-class CanvasContext;  // the platform's device context
-}  // namespace backend
 
 // A picture in memory in the display's colour format, white where nothing was drawn. Assign
 // shares the image between bitmaps; a bitmap about to be drawn on gets a copy of its own.
@@ -47,7 +45,7 @@ class TBitmap : public TObject {
   }
 
   // The image, for the views that draw it; null while the bitmap is empty.
-  const backend::BitmapImage* Image() const { return image_.get(); }
+  const BitmapImage* Image() const { return image_.get(); }
 
  private:
   void Resize(int Width, int Height);
@@ -59,9 +57,9 @@ class TBitmap : public TObject {
 
   int width_ = 0;
   int height_ = 0;
-  std::shared_ptr<backend::BitmapImage> image_;
+  std::shared_ptr<BitmapImage> image_;
   std::unique_ptr<TCanvas> canvas_;
-  std::shared_ptr<backend::CanvasContext> context_;  // made with the canvas
+  std::unique_ptr<CanvasContext> context_;  // made with the canvas
 };
 
 }  // namespace vcl

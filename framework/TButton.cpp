@@ -1,6 +1,7 @@
 #include "framework/TButton.h"
 
-#include "framework/backend/ViewFactory.h"
+#include "framework/backend/Backend.h"
+#include "framework/backend/ButtonView.h"
 
 namespace vcl {
 namespace {
@@ -12,7 +13,7 @@ constexpr int DefaultHeight = 25;
 }  // namespace
 
 TButton::TButton(TComponent* AOwner)
-    : TButton(AOwner, backend::CreateButtonView(*this).release()) {}
+    : TButton(AOwner, backend::Current().CreateButtonView(*this).release()) {}
 
 // The base owns the view; the button keeps it typed.
 TButton::TButton(TComponent* AOwner, backend::ButtonView* AView)

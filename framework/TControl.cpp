@@ -17,9 +17,18 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_) return;
   Invalidate();  // the old area
   StoreBounds(ALeft, ATop, AWidth, AHeight);
+  RememberDesignBounds();
   view_->Place();
   Invalidate();
   if (parent_ != nullptr) parent_->ControlChanged(this);
+}
+
+void TControl::RememberDesignBounds() {
+  const TForm* form = parent_ != nullptr ? ParentForm() : nullptr;
+  if (form != nullptr && form->Scaling()) return;
+  const backend::Point scrolled = parent_ != nullptr ? parent_->ScrollOffset() : backend::Point{};
+  const backend::Rect bounds{left_ + scrolled.x, top_ + scrolled.y, width_, height_};
+  designBounds_ = form != nullptr ? form->ToDesign(bounds) : bounds;
 }
 
 void TControl::StoreBounds(int ALeft, int ATop, int AWidth, int AHeight) {

@@ -4,6 +4,7 @@
 
 #include "framework/TColor.h"
 #include "framework/TComponent.h"
+#include "framework/backend/Geometry.h"
 
 namespace vcl {
 
@@ -46,8 +47,10 @@ class TControl : public TComponent {
   // control has its own.
   virtual TColor Color() const;
 
-  // Framework internals: the toolkit side of this control.
+  // Framework internals: the platform side of this control.
   backend::ControlView& View() const { return *view_; }
+  // The bounds at the form's designed text height, unscrolled: where every scaling starts.
+  const backend::Rect& DesignBounds() const { return designBounds_; }
 
  protected:
   TControl(TComponent* AOwner, std::unique_ptr<backend::ControlView> AView);
@@ -61,6 +64,9 @@ class TControl : public TComponent {
  private:
   friend class TWinControl;
 
+  // The bounds set from outside the form's scaling become the design bounds.
+  void RememberDesignBounds();
+
   std::unique_ptr<backend::ControlView> view_;
   TWinControl* parent_ = nullptr;
   int left_ = 0;
@@ -68,6 +74,7 @@ class TControl : public TComponent {
   int width_ = 0;
   int height_ = 0;
   bool visible_ = true;
+  backend::Rect designBounds_;
 };
 
 }  // namespace vcl

@@ -27,6 +27,12 @@ void TFont::SetStyle(const TFontStyles& Value) {
   Changed();
 }
 
+backend::FontSpec TFont::Spec() const {
+  // Height < 0 is the characters' height; > 0 the cell's, taken as the same size here.
+  const int size = height_ < 0 ? -height_ : height_;
+  return {name_, size > 0 ? size : 1, style_.count("fsBold") != 0, style_.count("fsItalic") != 0};
+}
+
 void TFont::Changed() {
   if (onChange_) onChange_();
 }

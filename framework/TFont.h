@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/TColor.h"
+#include "framework/backend/FontSpec.h"
 
 namespace vcl {
 
@@ -31,6 +32,9 @@ class TFont {
   void SetName(const std::string& Value);
   const TFontStyles& Style() const { return style_; }
   void SetStyle(const TFontStyles& Value);
+
+  // Framework internals: what the platform draws text in for this font.
+  backend::FontSpec Spec() const;
 
   // Called after any change.
   void SetOnChange(std::function<void()> Handler) { onChange_ = std::move(Handler); }

@@ -1,5 +1,6 @@
 #include "framework/TForm.h"
 
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 
@@ -7,13 +8,11 @@
 #include "framework/TApplication.h"
 #include "framework/TPublished.h"
 #include "framework/TypeName.h"
-#include "framework/Windows.h"
+#include "framework/backend/Backend.h"
 #include "framework/backend/FormView.h"
-#include "framework/backend/Platform.h"
-#include "framework/backend/ViewFactory.h"
 #include "framework/streaming/DfmParser.h"
 #include "framework/streaming/FormBinder.h"
-#include "framework/streaming/FormResources.h"
+#include "framework/streaming/ProgramResources.h"
 #include "runtime/Exception.h"
 
 namespace vcl {
@@ -25,7 +24,8 @@ constexpr int DefaultHeight = 240;
 
 }  // namespace
 
-TForm::TForm(TComponent* AOwner) : TForm(AOwner, backend::CreateFormView(*this).release()) {}
+TForm::TForm(TComponent* AOwner)
+    : TForm(AOwner, backend::Current().CreateFormView(*this).release()) {}
 
 // The base owns the view; the form keeps it typed.
 TForm::TForm(TComponent* AOwner, backend::FormView* AView)
@@ -37,6 +37,7 @@ TForm::TForm(TComponent* AOwner, backend::FormView* AView)
 }
 
 TForm::~TForm() {
+  if (Application != nullptr && Application->activeForm_ == this) Application->activeForm_ = nullptr;
   // The components go while the form is whole: their destructors reach back to it.
   DestroyComponents();
   DetachControls();
@@ -51,14 +52,15 @@ void TForm::AfterConstruction() {
     throw runtime::Exception("Form class " + detail::ReadableTypeName(typeid(*this)) +
                              " has no published-members table (vcl::TPublished)");
   }
-  const std::string* text = FindFormResource(published->className);
+  const std::string* text = FindProgramResource(published->className);
   if (text == nullptr) throw runtime::Exception("Resource " + published->className + " not found");
   try {
     detail::BindForm(*this, *published, ParseFormDescription(*text));
   } catch (const runtime::Exception& E) {
     throw runtime::Exception("Error reading form " + published->className + ": " + E.Message());
   }
-  ScaleToScreen(backend::ScreenPixelsPerInch());
+  RememberDesign();
+  ScaleTo(view_.PixelsPerInch());
 }
 
 void TForm::SetCaption(const std::string& Value) {
@@ -77,6 +79,7 @@ void TForm::Show() {
 }
 
 void TForm::ShowWithState(ShowState State) {
+  if (Application != nullptr) view_.SetApplicationIdentity(Application->Title(), Application->Id());
   StoreVisible(true);
   view_.Show(State);
   // Showing a form activates it, except when it starts minimised without activation.
@@ -121,6 +124,7 @@ void TForm::SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop) 
 }
 
 void TForm::Activate() {
+  if (Application != nullptr) Application->FormActivated(this);
   TWinControl* target = activeControl_;
   if (target == nullptr || !target->CanFocus()) {
     target = FindNextControl(nullptr, true, true, false);
@@ -134,6 +138,7 @@ void TForm::ControlFocused(TWinControl* Control) {
 }
 
 void TForm::ControlRemoved(TControl* Control) {
+  view_.ControlRemoved(*Control);
   for (const TControl* c = activeControl_; c != nullptr; c = c->Parent()) {
     if (c == Control) {
       activeControl_ = nullptr;
@@ -173,23 +178,74 @@ TWinControl* TForm::FocusedControl() const {
   return activeControl_ != nullptr && activeControl_->Focused() ? activeControl_ : nullptr;
 }
 
-void TForm::WindowChanged(int ALeft, int ATop, int OuterWidth, int OuterHeight) {
-  const bool resized = OuterWidth != Width() || OuterHeight != Height();
-  StoreBounds(ALeft, ATop, OuterWidth, OuterHeight);
-  if (resized) UpdateScrollBars();
+backend::Rect TForm::WindowClient() const {
+  const backend::FrameExtents frame = view_.Frame();
+  return {Left() + frame.Left, Top() + frame.Top,
+          std::max(1, Width() - frame.Left - frame.Right),
+          std::max(1, Height() - frame.Top - frame.Bottom)};
 }
 
-void TForm::ScaleToScreen(int ScreenPixelsPerInch) {
-  if (ScreenPixelsPerInch <= 0 || pixelsPerInch_ <= 0 || ScreenPixelsPerInch == pixelsPerInch_) {
+void TForm::WindowResized(int ClientWidth, int ClientHeight) {
+  const backend::FrameExtents frame = view_.Frame();
+  const int width = ClientWidth + frame.Left + frame.Right;
+  const int height = ClientHeight + frame.Top + frame.Bottom;
+  if (width == Width() && height == Height()) return;
+  StoreBounds(Left(), Top(), width, height);
+  UpdateScrollBars();
+}
+
+void TForm::WindowMoved(backend::Point ClientOrigin) {
+  const backend::FrameExtents frame = view_.Frame();
+  StoreBounds(ClientOrigin.x - frame.Left, ClientOrigin.y - frame.Top, Width(), Height());
+}
+
+void TForm::RememberDesign() {
+  designPixelsPerInch_ = pixelsPerInch_;
+  designTextHeight_ = textHeight_;
+  designFontHeight_ = font_.Height();
+  designed_ = true;
+}
+
+backend::Rect TForm::ToDesign(const backend::Rect& Bounds) const {
+  if (!designed_ || textHeight_ == designTextHeight_ || textHeight_ <= 0) return Bounds;
+  const auto back = [this](int Value) {
+    return detail::MulDivRounded(Value, designTextHeight_, textHeight_);
+  };
+  return {back(Bounds.x), back(Bounds.y), back(Bounds.w), back(Bounds.h)};
+}
+
+void TForm::ScaleTo(int PixelsPerInch) {
+  if (!designed_ || PixelsPerInch <= 0 || designPixelsPerInch_ <= 0 ||
+      PixelsPerInch == pixelsPerInch_) {
     return;
   }
-  const int newTextHeight =
-      detail::ScaleFont(font_, textHeight_, pixelsPerInch_, ScreenPixelsPerInch);
-  if (textHeight_ > 0 && newTextHeight != textHeight_) {
-    detail::ScaleControls(*this, newTextHeight, textHeight_);
+  scaling_ = true;
+  try {
+    const int textHeight = detail::ScaleFont(font_, designFontHeight_, designTextHeight_,
+                                             designPixelsPerInch_, PixelsPerInch);
+    if (designTextHeight_ > 0) ScaleControls(*this, textHeight);
+    textHeight_ = textHeight;
+    pixelsPerInch_ = PixelsPerInch;
+  } catch (...) {
+    scaling_ = false;
+    throw;
   }
-  textHeight_ = newTextHeight;
-  pixelsPerInch_ = ScreenPixelsPerInch;
+  scaling_ = false;
+}
+
+void TForm::ScaleControls(TWinControl& Parent, int TextHeight) {
+  const auto scale = [this, TextHeight](int Value) {
+    return detail::MulDivRounded(Value, TextHeight, designTextHeight_);
+  };
+  for (int i = 0; i < Parent.ControlCount(); ++i) {
+    TControl* child = Parent.Controls(i);
+    const backend::Rect design = child->DesignBounds();
+    // Read for each child: placing one may move the scroll position, and all children with it.
+    const backend::Point scrolled = Parent.ScrollOffset();
+    child->SetBounds(scale(design.x) - scrolled.x, scale(design.y) - scrolled.y, scale(design.w),
+                     scale(design.h));
+    if (auto* win = dynamic_cast<TWinControl*>(child)) ScaleControls(*win, TextHeight);
+  }
 }
 
 }  // namespace vcl

@@ -13,7 +13,8 @@ class FormView;
 }
 
 // A top-level window whose layout is streamed from the form description named after its class.
-// Left/Top/Width/Height are the outer geometry, frame and caption bar included.
+// Left/Top/Width/Height are the outer geometry, frame and caption bar included; the window's
+// view places its client area, which the frame leaves inside them.
 class TForm : public TScrollingWinControl {
  public:
   explicit TForm(TComponent* AOwner);
@@ -52,9 +53,20 @@ class TForm : public TScrollingWinControl {
   // form, without it (arrow keys) the next direct child that can take the focus.
   void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
 
-  // Scales the font to the screen and, when the text height changes, the controls with it.
-  // Streaming does this with the screen's resolution.
-  void ScaleToScreen(int ScreenPixelsPerInch);
+  // Scales the font for a screen of PixelsPerInch (96 × its scale) and the controls by the new
+  // text height over the designed one. The window's own size stays. Every scaling starts again
+  // from the values the form was designed with, so scales may come and go without drift. The
+  // form is scaled to its window's screen once its description is read.
+  void ScaleTo(int PixelsPerInch);
+
+  // Framework internals: the window's view, and where its client area is on the screen: the
+  // form's bounds less the window's frame.
+  backend::FormView& FormView() const { return view_; }
+  backend::Rect WindowClient() const;
+  // The bounds Bounds would have at the designed text height.
+  backend::Rect ToDesign(const backend::Rect& Bounds) const;
+  // True while ScaleTo moves the controls: those moves are no design changes.
+  bool Scaling() const { return scaling_; }
 
  private:
   friend class TWinControl;  // tells which control took the focus, or left
@@ -68,8 +80,12 @@ class TForm : public TScrollingWinControl {
   void Activate();  // the window got the focus
   void ControlFocused(TWinControl* Control);
   void ControlRemoved(TControl* Control);
-  // The window was moved or resized from outside (user, window manager).
-  void WindowChanged(int ALeft, int ATop, int OuterWidth, int OuterHeight);
+  // The window was sized or moved from outside (user, window manager).
+  void WindowResized(int ClientWidth, int ClientHeight);
+  void WindowMoved(backend::Point ClientOrigin);
+  // Keeps the values the description set, from which every scaling starts.
+  void RememberDesign();
+  void ScaleControls(TWinControl& Parent, int TextHeight);
 
   TForm(TComponent* AOwner, backend::FormView* AView);
   // The active control when it holds the keyboard focus now, else null.
@@ -83,6 +99,12 @@ class TForm : public TScrollingWinControl {
   int textHeight_ = 13;
   bool oldCreateOrder_ = false;
   TWinControl* activeControl_ = nullptr;
+  // What the description set: resolution, text height and font height.
+  bool designed_ = false;
+  int designPixelsPerInch_ = 96;
+  int designTextHeight_ = 13;
+  int designFontHeight_ = -11;
+  bool scaling_ = false;
 };
 
 }  // namespace vcl

@@ -1,7 +1,8 @@
 #include "framework/TImage.h"
 
 #include "framework/TPicture.h"
-#include "framework/backend/ViewFactory.h"
+#include "framework/backend/Backend.h"
+#include "framework/backend/ControlView.h"
 
 namespace vcl {
 namespace {
@@ -13,7 +14,8 @@ constexpr int DefaultHeight = 105;
 }  // namespace
 
 TImage::TImage(TComponent* AOwner)
-    : TControl(AOwner, backend::CreateImageView(*this)), picture_(std::make_unique<TPicture>()) {
+    : TControl(AOwner, backend::Current().CreateImageView(*this)),
+      picture_(std::make_unique<TPicture>()) {
   picture_->SetOnChange([this] { PictureChanged(); });
   SetBounds(0, 0, DefaultWidth, DefaultHeight);
 }
@@ -21,6 +23,14 @@ TImage::TImage(TComponent* AOwner)
 TImage::~TImage() {
   picture_->SetOnChange(nullptr);
   SetParent(nullptr);
+}
+
+void TImage::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  if (autoSize_ && !picture_->Empty()) {
+    AWidth = picture_->Width();
+    AHeight = picture_->Height();
+  }
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
 void TImage::SetAutoSize(bool Value) {

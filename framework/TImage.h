@@ -17,6 +17,9 @@ class TImage : public TControl {
   // Never null; owned by the image.
   TPicture* Picture() const { return picture_.get(); }
 
+  // With AutoSize and a picture the size is always the picture's.
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
   bool AutoSize() const { return autoSize_; }
   // With AutoSize the image takes the picture's size whenever the picture changes.
   void SetAutoSize(bool Value);

@@ -1,6 +1,7 @@
 #include "framework/TScrollBox.h"
 
-#include "framework/backend/ViewFactory.h"
+#include "framework/backend/Backend.h"
+#include "framework/backend/ScrollingView.h"
 
 namespace vcl {
 namespace {
@@ -12,7 +13,7 @@ constexpr int DefaultHeight = 41;
 }  // namespace
 
 TScrollBox::TScrollBox(TComponent* AOwner)
-    : TScrollingWinControl(AOwner, backend::CreateScrollBoxView(*this).release()) {
+    : TScrollingWinControl(AOwner, backend::Current().CreateScrollBoxView(*this).release()) {
   SetBounds(0, 0, DefaultWidth, DefaultHeight);
 }
 

@@ -29,6 +29,7 @@ class TScrollingWinControl : public TWinControl {
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   void ControlChanged(TControl* Child) override;
+  backend::Point ScrollOffset() const override { return {horz_.Position(), vert_.Position()}; }
 
  protected:
   // Works out again which bars show and their ranges (the children or the room changed), and

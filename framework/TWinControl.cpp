@@ -125,6 +125,7 @@ void TWinControl::InsertControl(TControl* Control) {
     if (win->pendingTabOrder_ >= 0) win->SetTabOrder(win->pendingTabOrder_);
     win->pendingTabOrder_ = -1;
   }
+  Control->RememberDesignBounds();
   View().AttachChild(Control->View());
   Control->View().Place();
   Control->Invalidate();

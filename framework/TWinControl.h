@@ -42,6 +42,8 @@ class TWinControl : public TControl {
 
   // Scrolls the children by the given amounts (positive moves them right/down).
   void ScrollBy(int DeltaX, int DeltaY);
+  // How far the children are scrolled: what their Left and Top lack of the unscrolled ones.
+  virtual backend::Point ScrollOffset() const { return {}; }
 
   // The framework calls this when a child's bounds or visibility changed.
   virtual void ControlChanged(TControl* Child);

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/DisplayPixel.h"
+
 // Stands in for <windows.h> where there is none: the few Windows/GDI names the program uses,
-// in the global namespace so its code reads them unqualified. A backend's WindowsNames.h
-// picks it. Tests of what only the stand-in does ask for this:
+// in the global namespace so its code reads them unqualified. framework/Windows.h picks it.
+// Tests of what only the stand-in does ask for this:
 #define IMAVIEW_WINDOWS_STAND_IN 1
 
 // A colour value: red in the lowest byte, then green, then blue; the top byte is 0.
@@ -35,30 +37,19 @@ inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOWMINNOACTIVE = 7;
 inline constexpr int SW_SHOWDEFAULT = 10;
 
-namespace vcl::backend {
-
-// A bitmap's pixels are in the display's format, as X's true-colour visuals (and 32-bit device
-// independent bitmaps) hold them: blue in the lowest byte, then green, then red. Both swap red
-// and blue of a value whose top byte is 0. Shifts and masks, not a byte swap: plain SSE2 has
-// no vector byte swap, and this way a loop of SetPixel calls still vectorises there.
-constexpr std::uint32_t ToDisplayPixel(COLORREF Colour) {
-  return (Colour & 0xFFu) << 16 | (Colour & 0xFF00u) | (Colour >> 16 & 0xFFu);
-}
-constexpr COLORREF FromDisplayPixel(std::uint32_t Pixel) {
-  return ToDisplayPixel(Pixel);
-}
+namespace vcl::detail {
 
 // What SetPixel reads for a null DC: an empty context, so nothing is set. Defined out of line:
 // a context the compiler cannot see into is read before the tests, as a real one is, so that
 // a loop of SetPixel calls reads it once rather than per pixel.
 extern const HDC__ NoContext;
 
-}  // namespace vcl::backend
+}  // namespace vcl::detail
 
 // Sets one pixel of the bitmap that DC belongs to. Returns the colour set, or CLR_INVALID when
 // (X, Y) lies outside the bitmap (or the context is empty) or DC is null.
 inline COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Colour) {
-  const HDC__& context = DC != nullptr ? *DC : vcl::backend::NoContext;
+  const HDC__& context = DC != nullptr ? *DC : vcl::detail::NoContext;
   const std::size_t width = context.width;
   std::uint32_t* const bits = context.bits;
   // A negative Y turns into a huge one. The row's test folds into one bound on X, in X's own
@@ -69,6 +60,6 @@ inline COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Colour) {
   if (X < 0 || X >= columns) return CLR_INVALID;
   // The top byte selects palettes on Windows; a true-colour bitmap keeps only RGB.
   const COLORREF rgb = Colour & 0x00FFFFFFu;
-  bits[y * width + static_cast<std::size_t>(X)] = vcl::backend::ToDisplayPixel(rgb);
+  bits[y * width + static_cast<std::size_t>(X)] = vcl::ToDisplayPixel(rgb);
   return rgb;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command in its own Xvfb (24 bits, 96 dpi). The server picks a free display
-# itself (-displayfd), so parallel tests never race for the same number as xvfb-run -a can.
+# Runs a command in its own Xvfb (24 bits, 96 dpi unless IMAVIEW_XVFB_DPI says otherwise). The
+# server picks a free display itself (-displayfd), so parallel tests never race for the same
+# number as xvfb-run -a can.
 # -noreset: a test whose only clients were child processes must still find the server up
 # when it connects after them.
 set -euo pipefail
@@ -10,7 +11,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "${IMAVIEW_XVFB_DPI:-96}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 for _ in $(seq 300); do
   [[ -s "$work/display" ]] && break

@@ -11,13 +11,13 @@
 
 #include "ClickFloor.h"
 #include "CurrentDirectory.h"
+#include "ErrorBoxWatch.h"
 #include "TempDir.h"
 #include "Timings.h"
-#include "ErrorBoxWatch.h"
+#include "backends/PickBackend.h"
 #include "framework/TApplication.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TPicture.h"
-#include "framework/backend/Platform.h"
 #include "image/EncodeSampleFile.h"
 #include "image/ImageConstants.h"
 #include "image/SampleMapping.h"
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
                  image::EncodeSampleFile([](int, int) { return FixtureSample; }));
     const testsupport::CurrentDirectory current(folder.Path());
 
-    vcl::backend::OpenDisplay();
+    const vcl::backend::BackendScope platform(vcl::backend::PickBackend());
     const vcl::TApplicationScope scope;
     vcl::Application->Initialize();
     vcl::Application->CreateForm(ui::Form1);

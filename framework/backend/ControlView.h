@@ -1,18 +1,14 @@
 #pragma once
 
 #include "framework/backend/Geometry.h"
+#include "framework/backend/NativeView.h"
 
 namespace vcl::backend {
 
-// Each backend defines this class: what its containers need of a view they take in (a
-// widget, a child window). A view holds one and hands it out, so a backend reaches its own
-// side of a view without a cast.
-class NativeView;
-
-// The toolkit side of one control, as the public classes see it. The interfaces form plain
+// The platform side of one control, as the public classes see it. The interfaces form plain
 // chains (ControlView <- ScrollingView <- FormView, ControlView <- ButtonView); a backend
-// derives its own view for each control class from one of them, with no other base, and makes
-// them in the factories of ViewFactory.h. The control's state (bounds, visibility, parent) is
+// with the platform's own controls derives its views from them and makes them in its
+// Backend's factories; a surface backend gets the core's drawn views. The control's state (bounds, visibility, parent) is
 // read from the control itself; the view only follows it.
 class ControlView {
  public:

@@ -1,5 +1,6 @@
 #include "framework/backend/CoreEvents.h"
 
+#include "framework/TApplication.h"
 #include "framework/TButton.h"
 #include "framework/TForm.h"
 #include "framework/backend/GuardedCall.h"
@@ -42,12 +43,26 @@ void CoreEvents::ClientResized(TScrollingWinControl& Control) {
   GuardedCall([&] { Control.UpdateScrollBars(); });
 }
 
-void CoreEvents::Moved(TForm& Form, int Left, int Top, int OuterWidth, int OuterHeight) {
-  GuardedCall([&] { Form.WindowChanged(Left, Top, OuterWidth, OuterHeight); });
+void CoreEvents::WindowResized(TForm& Form, int ClientWidth, int ClientHeight) {
+  GuardedCall([&] { Form.WindowResized(ClientWidth, ClientHeight); });
+}
+
+void CoreEvents::WindowMoved(TForm& Form, Point ClientOrigin) {
+  GuardedCall([&] { Form.WindowMoved(ClientOrigin); });
+}
+
+void CoreEvents::ScaleChanged(TForm& Form, int PixelsPerInch) {
+  GuardedCall([&] { Form.ScaleTo(PixelsPerInch); });
 }
 
 void CoreEvents::CloseRequested(TForm& Form) {
   GuardedCall([&] { Form.Close(); });
+}
+
+void CoreEvents::QuitRequested() {
+  GuardedCall([] {
+    if (Application != nullptr) Application->Terminate();
+  });
 }
 
 }  // namespace vcl::backend

@@ -2,6 +2,7 @@
 
 #include "framework/TControlScrollBar.h"
 #include "framework/TKey.h"
+#include "framework/backend/Geometry.h"
 
 namespace vcl {
 class TButton;
@@ -12,9 +13,9 @@ class TWinControl;
 
 namespace vcl::backend {
 
-// Everything a backend reports to the core: keys, focus, clicks, the user's actions on scroll
-// bars, a window moved or sized from outside, and closing. Each call is guarded: an error goes
-// to the application's central handling and never unwinds into the toolkit.
+// Everything a view reports to the core: keys, focus, clicks, the user's actions on scroll
+// bars, a window moved, sized or rescaled from outside, and closing. Each call is guarded: an
+// error goes to the application's central handling and never unwinds into the platform.
 class CoreEvents {
  public:
   // A key went down (auto-repeat: again) or up while Form's window had the keyboard. True when
@@ -24,7 +25,7 @@ class CoreEvents {
 
   // Form's window got the keyboard focus.
   static void Activated(TForm& Form);
-  // Control's own window or widget took the keyboard focus, or lost it.
+  // Control took the keyboard focus, or lost it.
   static void FocusReceived(TWinControl& Control);
   static void FocusLost(TWinControl& Control);
 
@@ -34,14 +35,19 @@ class CoreEvents {
   // The user acted on one of Control's scroll bars; Pos is the thumb's release point.
   static void ScrollBarAction(TScrollingWinControl& Control, TScrollBarKind Bar, TScrollCode Code,
                               int Pos = 0);
-  // The room Control's children have changed size (a frame was dragged).
+  // The room Control's children have changed size (a bar came or went natively).
   static void ClientResized(TScrollingWinControl& Control);
 
-  // Form's window was moved or sized from outside (the user, the window manager): its outer
-  // bounds, frame and caption bar included.
-  static void Moved(TForm& Form, int Left, int Top, int OuterWidth, int OuterHeight);
+  // Form's window was sized, or moved, from outside (the user, the window manager): its client
+  // area's size, and its corner on the screen.
+  static void WindowResized(TForm& Form, int ClientWidth, int ClientHeight);
+  static void WindowMoved(TForm& Form, Point ClientOrigin);
+  // Form's window now shows on a screen of another resolution (96 × its scale).
+  static void ScaleChanged(TForm& Form, int PixelsPerInch);
   // The user asked to close Form's window (its frame's close button, its system menu).
   static void CloseRequested(TForm& Form);
+  // The platform asked the whole program to end.
+  static void QuitRequested();
 };
 
 }  // namespace vcl::backend

@@ -4,7 +4,10 @@
 # missing file show its box, close the window and expect exit code 0.
 # usage: imaview-e2e.sh <path to imaview> [runner...]
 # The runner, when given, starts the program: the Windows build's Wine wrapper, for example.
+# IMAVIEW_E2E_DPI=144 runs it on a screen of 144 dpi, where the form's font and controls are
+# scaled and its stored size is not.
 set -euo pipefail
+dpi="${IMAVIEW_E2E_DPI:-96}"
 
 imaview="$(realpath "$1")"
 shift
@@ -36,7 +39,7 @@ poll() {
 
 # --- X server and window manager -------------------------------------------------------
 # -displayfd: the server picks a free display and names it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 poll test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
@@ -84,16 +87,43 @@ geometry() {
 }
 geometry
 
+# The top-left W x H of the picture lies at (X, Y) of the form's client area.
+picture_at() {
+  geometry
+  import -window root -crop "${3}x${4}+$((wx + $1))+$((wy + $2))" +repage -depth 8 "$work/part.ppm"
+  perl -e '
+    sub load { open(my $f, "<:raw", $_[0]) or die; local $/; my $d = <$f>;
+               $d =~ s/^P6\s+(\d+)\s+(\d+)\s+255\s//s or die "not a PPM"; return ($1, $2, $d); }
+    my ($w, $h, $part) = load($ARGV[0]);
+    my ($fixtureW, undef, $fixture) = load($ARGV[1]);
+    for my $y (0 .. $h - 1) {
+      exit 1 if substr($part, 3 * $y * $w, 3 * $w) ne substr($fixture, 3 * $y * $fixtureW, 3 * $w);
+    }' "$work/part.ppm" "$work/expected.ppm"
+}
 # Layout of Unit1.dfm: ScrollBox1 at (24, 16) with a 2-pixel client edge, Button1 at
-# (216, 24) sized 75 x 25.
-picture_x=$((wx + 24 + 2))
-picture_y=$((wy + 16 + 2))
+# (216, 24) sized 75 x 25. At 144 dpi the text height goes from 13 to 20 pixels and the controls
+# with it: ScrollBox1 lies at (37, 25), 285 x 223, and Button1 at (332, 37), beyond the form's
+# client width, under its own vertical bar; Space presses it, since it has the focus.
+if [[ $dpi == 144 ]]; then
+  box_x=37 box_y=25
+  press() { xdotool windowactivate --sync "$form" key space; }
+else
+  box_x=24 box_y=16
+  press() { xdotool mousemove $((wx + 216 + 37)) $((wy + 24 + 12)) click 1; }
+fi
+picture_x=$((wx + box_x + 2))
+picture_y=$((wy + box_y + 2))
 
-xdotool mousemove $((wx + 216 + 37)) $((wy + 24 + 12)) click 1
+press
 
 # The visible part of the picture is (181 - s) x (141 - s) for scroll bars s pixels thick;
-# the largest window onto the picture that equals the fixture pixel for pixel is that part.
+# the largest window onto the picture that equals the fixture pixel for pixel is that part. At
+# 144 dpi the form's own bars cover the box's bottom: its top-left 200 x 150 must match.
 picture_shown() {
+  if [[ $dpi == 144 ]]; then
+    picture_at $((box_x + 2)) $((box_y + 2)) 200 150 && echo "visible part 200 x 150 equals the fixture"
+    return
+  fi
   import -window root -crop "181x141+${picture_x}+${picture_y}" +repage -depth 8 "$work/screen.ppm"
   perl -e '
     sub load { open(my $f, "<:raw", $_[0]) or die; local $/; my $d = <$f>;
@@ -120,7 +150,7 @@ bar=$((181 - $(sed -n 's/visible part \([0-9]*\) x.*/\1/p' <<<"$shown")))
 
 # --- a missing file ---------------------------------------------------------------------
 rm "$work/1.ima"
-xdotool mousemove $((wx + 216 + 37)) $((wy + 24 + 12)) click 1
+press
 # The box titled imaview; on Windows the application's own window has that title too, but
 # it has no size (Wine maps it 1 x 1).
 message_box() {
@@ -153,23 +183,12 @@ echo "Return closed the box"
 poll picture_shown || fail "the old picture did not stay"
 
 # --- the window manager resizes and maximises the frame ----------------------------------
+# At 96 dpi, where the form's layout is the stored one.
+if [[ $dpi == 96 ]]; then
 size_is() {
   local info
   info="$(xwininfo -id "$form")"
   [[ "$(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")" == "$1" ]]
-}
-# The top-left W x H of the picture lies at (X, Y) of the form's client area.
-picture_at() {
-  geometry
-  import -window root -crop "${3}x${4}+$((wx + $1))+$((wy + $2))" +repage -depth 8 "$work/part.ppm"
-  perl -e '
-    sub load { open(my $f, "<:raw", $_[0]) or die; local $/; my $d = <$f>;
-               $d =~ s/^P6\s+(\d+)\s+(\d+)\s+255\s//s or die "not a PPM"; return ($1, $2, $d); }
-    my ($w, $h, $part) = load($ARGV[0]);
-    my ($fixtureW, undef, $fixture) = load($ARGV[1]);
-    for my $y (0 .. $h - 1) {
-      exit 1 if substr($part, 3 * $y * $w, 3 * $w) ne substr($fixture, 3 * $y * $fixtureW, 3 * $w);
-    }' "$work/part.ppm" "$work/expected.ppm"
 }
 # 0xRRGGBB of the form's client pixel (X, Y).
 pixel_at() {
@@ -221,6 +240,7 @@ face_at $((mw / 2)) $((mh - 8)) || fail "a horizontal bar is left in the maximis
 wmctrl -i -r "$form" -b remove,maximized_vert,maximized_horz
 poll size_is 250x150 || fail "restoring did not bring back 250 x 150"
 echo "restored to 250 x 150"
+fi
 
 # --- closing ------------------------------------------------------------------------------
 xdotool windowactivate --sync "$form" key alt+F4

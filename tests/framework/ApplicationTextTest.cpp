@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/ApplicationText.h"
-#include "framework/backend/Platform.h"
+#include "runtime/ExecutablePath.h"
 
 namespace vcl {
 namespace {
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DefaultTitle, ComesFromTheRunningExecutable) {
   // Whatever the platform's form of a path: absolute, and the file name without the ".exe".
-  const std::filesystem::path path = backend::RunningExecutablePath();
+  const std::filesystem::path path = runtime::ExecutablePath();
   EXPECT_TRUE(path.is_absolute()) << path;
   EXPECT_EQ(path.stem(), "framework_core_test") << path;
 }

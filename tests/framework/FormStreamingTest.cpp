@@ -10,7 +10,7 @@
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/TPublished.h"
-#include "framework/streaming/FormResources.h"
+#include "framework/streaming/ProgramResources.h"
 #include "runtime/Exception.h"
 
 namespace {
@@ -123,7 +123,7 @@ class BadDescriptionTest : public FormStreamingTest,
                            public testing::WithParamInterface<BadDescription> {};
 
 TEST_P(BadDescriptionTest, IsAnErrorNamingTheLineAndLeavesNoForm) {
-  vcl::RegisterFormResource("TBadForm", GetParam().text);
+  vcl::RegisterProgramResource("TBadForm", GetParam().text);
   TBadForm* form = nullptr;
   try {
     vcl::Application->CreateForm(form);
@@ -279,8 +279,8 @@ TEST_F(FormStreamingTest, AtAnotherResolutionTheFontAndTheControlsScaleButNotThe
   TTestForm* form = nullptr;
   vcl::Application->CreateForm(form);
   ASSERT_EQ(form->PixelsPerInch(), 96) << "the tests' screens have 96 dpi";
-  // What streaming does on a screen of 120 dpi.
-  form->ScaleToScreen(120);
+  // What a window moved to a screen of 120 dpi makes of it.
+  form->ScaleTo(120);
 
   EXPECT_EQ(form->Font().Height(), -14) << "-11 at 96 dpi is -13.75 at 120";
   EXPECT_EQ(form->PixelsPerInch(), 120);

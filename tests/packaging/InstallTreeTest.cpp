@@ -131,7 +131,7 @@ TEST_F(InstallTreeTest, EveryThemeIconHasItsSizeAndATransparentCorner) {
 TEST_F(InstallTreeTest, ThirtyTwoPixelIconIsTheWindowsOwnIcon) {
   const testsupport::CommandResult compare =
       RunCommand("compare -metric AE " + ShellQuote(Installed(Icon(32)).string()) + " " +
-                 ShellQuote(std::string(IMAVIEW_SOURCE_DIR) + "/framework/backend/fltk/MainIcon.xpm") + " null: 2>&1");
+                 ShellQuote(std::string(IMAVIEW_SOURCE_DIR) + "/ui/MainIcon.xpm") + " null: 2>&1");
   EXPECT_EQ(compare.Output, "0");
 }
 

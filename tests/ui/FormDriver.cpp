@@ -7,7 +7,6 @@
 #include "framework/TBitmap.h"
 #include "framework/TForm.h"
 #include "framework/TPicture.h"
-#include "framework/backend/Platform.h"
 #include "image/DecodeGreyImage.h"
 #include "image/EncodeSampleFile.h"
 #include "image/ImageConstants.h"
@@ -48,8 +47,6 @@ std::vector<COLORREF> PictureColours() {
 }
 
 FormDriver::FormDriver() {
-  // As the program's entry starts: the backend may route keys and find resources from here.
-  vcl::backend::OpenDisplay();
   app_ = std::make_unique<vcl::TApplicationScope>();
   vcl::Application->Initialize();
   vcl::Application->CreateForm(ui::Form1);

@@ -21,7 +21,7 @@
 
 #include "FormDriver.h"
 #include "ErrorBoxWatch.h"
-#include "framework/backend/Platform.h"
+#include "backends/PickBackend.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -42,8 +42,9 @@ class RealKeysTest : public ::testing::Test {
     usY_ = KeycodeOn(nullptr, XK_y);
     ASSERT_EQ(std::system("setxkbmap de"), 0);
     ASSERT_EQ(KeycodeOn(nullptr, XK_z), usY_) << "setxkbmap de did not take";
-    vcl::backend::OpenDisplay();
+    platform_ = std::make_unique<vcl::backend::BackendScope>(vcl::backend::PickBackend());
   }
+  static void TearDownTestSuite() { platform_.reset(); }
 
   RealKeysTest() {
     form_.WriteSampleFile(uitest::SampleFile([](int, int) { return std::uint16_t{0x0800}; }));
@@ -89,6 +90,7 @@ class RealKeysTest : public ::testing::Test {
   }
 
   static inline KeyCode usY_ = 0;
+  static inline std::unique_ptr<vcl::backend::BackendScope> platform_;
   uitest::FormDriver form_;
   fwtest::TErrorBoxWatcher boxes_;
   int shownBoxes_ = 0;

@@ -13,7 +13,7 @@
 
 #include "ErrorBoxWatch.h"
 #include "framework/ProgramEntry.h"
-#include "framework/backend/Platform.h"
+#include "PlatformForTests.h"
 #include "ui/Unit1.h"
 #ifdef _WIN32
 #include "RefusedErrorBoxes.h"
@@ -59,5 +59,5 @@ int main(int argc, char** argv) {
     if (boxFails) throw std::runtime_error("the error box failed");
   });
   // What the framework's own main does.
-  return vcl::ProgramEntry(nullptr, vcl::backend::StartupShowState());
+  return vcl::ProgramEntry(fwtest::PlatformForTests());
 }

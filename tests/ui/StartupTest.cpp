@@ -34,7 +34,11 @@ TEST(StartUp, AnyOtherErrorEscapingStartUpShowsAnEmptyBox) {
 TEST(StartUp, AFailureWhileShowingTheErrorIsReportedOnStandardErrorAndStillEndsWith0) {
   // On FLTK the failure leaves the toolkit's wait while the box is up (the watcher raises it);
   // on Win32 the system cannot make the box, which the program must not take for a closed one.
-  const bool win32 = std::string_view(IMAVIEW_BACKEND_NAME) == "win32";
+#ifdef _WIN32
+  constexpr bool win32 = true;
+#else
+  constexpr bool win32 = false;
+#endif
   const testsupport::CommandResult run = RunStartupFault("box-fails");
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_THAT(run.Output, ::testing::EndsWith(win32 ? "imaview: the error box could not be shown\n"

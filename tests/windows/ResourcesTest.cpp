@@ -74,6 +74,7 @@ TEST(Resources, ManifestDeclaresDpiAwarenessAndKeepsTheClassicControls) {
   ASSERT_FALSE(manifest.empty());
   EXPECT_NE(manifest.find("<dpiAware"), std::string_view::npos);
   EXPECT_NE(manifest.find(">true</dpiAware>"), std::string_view::npos);
+  EXPECT_NE(manifest.find(">PerMonitorV2, System</dpiAwareness>"), std::string_view::npos);
   EXPECT_EQ(manifest.find("Common-Controls"), std::string_view::npos);
 }
 

@@ -1,19 +1,21 @@
-// The core's rules on the headless backend: keys and focus, the scroll model and its bars, DPI
+// The core's rules on the headless backend: keys and focus, the scroll model and its bars,
 // scaling, the launch show state and error reporting, with no display on any platform.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
+#include "HeadlessScope.h"
 #include "TestForm.h"
 #include "framework/TApplicationScope.h"
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/backend/CoreEvents.h"
-#include "framework/backend/headless/Recorder.h"
-#include "framework/backend/headless/Views.h"
 #include "runtime/EAbort.h"
 #include "runtime/Exception.h"
 
@@ -23,55 +25,59 @@ using vcl::TKey;
 using vcl::TScrollBarKind;
 using vcl::TScrollCode;
 using vcl::backend::CoreEvents;
-using vcl::headless::Recorder;
+using vcl::backend::SurfaceRole;
 
 class CoreRules : public testing::Test {
  protected:
-  void SetUp() override {
-    Recorder::Reset();
-    scope_ = std::make_unique<vcl::TApplicationScope>();
-    vcl::Application->CreateForm(form_);
-  }
-  void TearDown() override {
-    scope_.reset();
-    Recorder::Reset();
-  }
+  CoreRules() { vcl::Application->CreateForm(form_); }
 
+  vcl::headless::Surface& Window() const { return fwtest::HeadlessScope::SurfaceOf(*form_); }
   bool Down(TKey Key, bool Shift = false) { return CoreEvents::KeyDown(*form_, Key, {Shift}); }
   bool Up(TKey Key) { return CoreEvents::KeyUp(*form_, Key, {}); }
-  bool HasFocus(const vcl::TWinControl& Control) const {
-    return Recorder::Get().focused == &Control.View();
+  void AssignPicture(int W, int H) {
+    vcl::TBitmap bitmap;
+    bitmap.SetSize(W, H);
+    form_->Image1->Picture()->Assign(&bitmap);
   }
-  const vcl::headless::ScrollingView<vcl::backend::ScrollingView>& BoxView() const {
-    return dynamic_cast<const vcl::headless::ScrollingView<vcl::backend::ScrollingView>&>(
-        form_->ScrollBox1->View());
-  }
-  const vcl::headless::ButtonView& ButtonView() const {
-    return dynamic_cast<const vcl::headless::ButtonView&>(form_->Button1->View());
+  // Whether the button shows pushed in: its top-left corner takes the pushed bevel's shadow.
+  bool ShowsPushed() {
+    headless_.Backend().Flush();
+    return Window().PixelAt(form_->Button1->Left(), form_->Button1->Top()) == 0x8A8A8Au;
   }
 
-  std::unique_ptr<vcl::TApplicationScope> scope_;
+  fwtest::HeadlessScope headless_;
+  vcl::TApplicationScope app_;
   TTestForm* form_ = nullptr;
 };
 
 TEST_F(CoreRules, FocusStartsOnTheFirstTabStopAndTheArrowsWalkTheDirectChildren) {
   form_->Show();
-  EXPECT_TRUE(HasFocus(*form_->Button1)) << "the scroll box comes first but is no tab stop";
+  EXPECT_TRUE(form_->Button1->Focused()) << "the scroll box comes first but is no tab stop";
   EXPECT_TRUE(Down(TKey::Tab));
-  EXPECT_TRUE(HasFocus(*form_->Button1)) << "the only tab stop keeps the focus";
+  EXPECT_TRUE(form_->Button1->Focused()) << "the only tab stop keeps the focus";
   EXPECT_TRUE(Down(TKey::Tab, true));
-  EXPECT_TRUE(HasFocus(*form_->Button1));
+  EXPECT_TRUE(form_->Button1->Focused());
   for (const TKey arrow : {TKey::Right, TKey::Down, TKey::Left, TKey::Up}) {
     EXPECT_TRUE(Down(arrow));
-    EXPECT_TRUE(HasFocus(*form_->ScrollBox1)) << "arrow " << static_cast<int>(arrow);
+    EXPECT_TRUE(form_->ScrollBox1->Focused()) << "arrow " << static_cast<int>(arrow);
     EXPECT_FALSE(Down(TKey::Enter));
     EXPECT_FALSE(Down(TKey::Space));
     EXPECT_FALSE(Up(TKey::Space));
     EXPECT_EQ(form_->clicks, 0) << "the scroll box does nothing with Enter or Space";
     EXPECT_TRUE(Down(TKey::Tab));
-    EXPECT_TRUE(HasFocus(*form_->Button1));
+    EXPECT_TRUE(form_->Button1->Focused());
   }
   EXPECT_FALSE(Down(TKey::Escape)) << "Escape does nothing";
+}
+
+TEST_F(CoreRules, TheWindowLosingTheKeyboardTakesTheFocusAndGettingItBackRestoresIt) {
+  form_->Show();
+  EXPECT_TRUE(Down(TKey::Right));
+  ASSERT_TRUE(form_->ScrollBox1->Focused());
+  headless_.Backend().Activate(nullptr);
+  EXPECT_FALSE(form_->ScrollBox1->Focused());
+  headless_.Backend().Activate(&Window());
+  EXPECT_TRUE(form_->ScrollBox1->Focused()) << "the window gets its last focused control back";
 }
 
 TEST_F(CoreRules, EnterClicksAtOnceAndSpaceOnceWhenReleasedHoweverLongHeld) {
@@ -80,18 +86,42 @@ TEST_F(CoreRules, EnterClicksAtOnceAndSpaceOnceWhenReleasedHoweverLongHeld) {
   EXPECT_EQ(form_->clicks, 1);
   EXPECT_EQ(form_->lastSender, form_->Button1);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Down(TKey::Space));  // the key and its auto-repeat
-  EXPECT_TRUE(ButtonView().pushed);
+  EXPECT_TRUE(ShowsPushed());
   EXPECT_EQ(form_->clicks, 1) << "nothing before the release";
   EXPECT_TRUE(Up(TKey::Space));
   EXPECT_EQ(form_->clicks, 2);
-  EXPECT_FALSE(ButtonView().pushed);
+  EXPECT_FALSE(ShowsPushed());
 
   // The focus leaving meanwhile cancels the press.
   EXPECT_TRUE(Down(TKey::Space));
   CoreEvents::FocusLost(*form_->Button1);
-  EXPECT_FALSE(ButtonView().pushed);
+  EXPECT_FALSE(ShowsPushed());
   EXPECT_FALSE(Up(TKey::Space));
   EXPECT_EQ(form_->clicks, 2);
+}
+
+TEST_F(CoreRules, TheButtonClicksWhenTheLeftButtonIsReleasedOverIt) {
+  form_->Show();
+  Down(TKey::Right);  // the scroll box has the focus
+  const vcl::backend::Point middle{form_->Button1->Left() + 30, form_->Button1->Top() + 12};
+  Window().Press(middle);
+  EXPECT_TRUE(form_->Button1->Focused()) << "a press gives the button the focus";
+  EXPECT_TRUE(ShowsPushed());
+  EXPECT_EQ(form_->clicks, 0);
+  Window().MoveTo({5, 5});
+  EXPECT_FALSE(ShowsPushed()) << "away from the button it springs back";
+  Window().MoveTo(middle);
+  EXPECT_TRUE(ShowsPushed());
+  Window().Release(middle);
+  EXPECT_EQ(form_->clicks, 1);
+  EXPECT_FALSE(ShowsPushed());
+
+  Window().Press(middle);
+  Window().Release({5, 5});
+  EXPECT_EQ(form_->clicks, 1) << "released elsewhere: no click";
+  Window().Click(middle, vcl::backend::MouseButton::Right);
+  Window().Click(middle, vcl::backend::MouseButton::Middle);
+  EXPECT_EQ(form_->clicks, 1) << "only the left button clicks";
 }
 
 struct BarsCase {
@@ -108,15 +138,17 @@ class ScrollBarsFollowTheContents : public CoreRules,
 TEST_P(ScrollBarsFollowTheContents, ABarShowsOnlyWhereTheContentsOverflow) {
   const BarsCase& c = GetParam();
   form_->Image1->SetBounds(0, 0, c.width, c.height);
-  EXPECT_EQ(BoxView().horz.Shown, c.horz);
-  EXPECT_EQ(BoxView().vert.Shown, c.vert);
+  const vcl::TControlScrollBar& horz = form_->ScrollBox1->HorzScrollBar();
+  const vcl::TControlScrollBar& vert = form_->ScrollBox1->VertScrollBar();
+  EXPECT_EQ(horz.IsScrollBarVisible(), c.horz);
+  EXPECT_EQ(vert.IsScrollBarVisible(), c.vert);
   if (c.horz) {
-    EXPECT_EQ(BoxView().horz.Range, c.width);
-    EXPECT_EQ(BoxView().horz.Page, c.page[0]);
+    EXPECT_EQ(horz.Range(), c.width);
+    EXPECT_EQ(horz.VisibleExtent(), c.page[0]);
   }
   if (c.vert) {
-    EXPECT_EQ(BoxView().vert.Range, c.height);
-    EXPECT_EQ(BoxView().vert.Page, c.page[1]);
+    EXPECT_EQ(vert.Range(), c.height);
+    EXPECT_EQ(vert.VisibleExtent(), c.page[1]);
   }
   // The client area is the box's 181 x 141 less the bars shown, 16 pixels each.
   EXPECT_EQ(form_->ScrollBox1->ClientWidth(), 181 - (c.vert ? 16 : 0));
@@ -134,12 +166,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScrollBarsFollowTheContents,
                                          BarsCase{256, 256, true, true, {165, 125}}));
 
 TEST_F(CoreRules, TheBarsStepByArrowPageAndThumbReleaseAndGoToTheEnds) {
-  vcl::TBitmap bitmap;
-  bitmap.SetWidth(256);
-  bitmap.SetHeight(256);
-  form_->Image1->Picture()->Assign(&bitmap);
+  AssignPicture(256, 256);
   ASSERT_EQ(form_->Image1->Width(), 256) << "the image takes the picture's size";
-  ASSERT_TRUE(BoxView().vert.Shown);
+  ASSERT_TRUE(form_->ScrollBox1->VertScrollBar().IsScrollBarVisible());
   const auto act = [&](TScrollBarKind Bar, TScrollCode Code, int Pos = 0) {
     CoreEvents::ScrollBarAction(*form_->ScrollBox1, Bar, Code, Pos);
   };
@@ -159,7 +188,6 @@ TEST_F(CoreRules, TheBarsStepByArrowPageAndThumbReleaseAndGoToTheEnds) {
   for (const auto& [code, pos, after] : steps) {
     act(TScrollBarKind::sbVertical, static_cast<TScrollCode>(code), pos);
     EXPECT_EQ(vert(), after) << "code " << code;
-    EXPECT_EQ(BoxView().vert.Position, after) << "the view shows it";
     EXPECT_EQ(form_->Image1->Top(), -after) << "the picture moves with it";
   }
   act(TScrollBarKind::sbHorizontal, TScrollCode::scBottom);
@@ -167,10 +195,105 @@ TEST_F(CoreRules, TheBarsStepByArrowPageAndThumbReleaseAndGoToTheEnds) {
   EXPECT_EQ(form_->Image1->Left(), -(256 - 165));
 }
 
+class ScrollBarPointer : public CoreRules {
+ protected:
+  ScrollBarPointer() {
+    form_->Show();
+    AssignPicture(256, 256);
+  }
+  const vcl::TControlScrollBar& Vert() const { return form_->ScrollBox1->VertScrollBar(); }
+  // The middle of the box's vertical bar, Down pixels below its top.
+  vcl::backend::Point OnBar(int Down) const {
+    const vcl::TScrollBox& box = *form_->ScrollBox1;
+    return {box.Left() + box.Width() - 2 - 8, box.Top() + 2 + Down};
+  }
+  vcl::backend::Point DownArrow() const { return OnBar(141 - 16 - 8); }
+  // The right button's menu on the bar: what Act does with it while it is up.
+  void WithMenu(const std::function<void(vcl::headless::Surface&)>& Act) {
+    headless_.Backend().onWait = [&] {
+      vcl::headless::Surface* menu = headless_.Backend().Shown(SurfaceRole::Popup);
+      ASSERT_NE(menu, nullptr);
+      headless_.Backend().onWait = nullptr;
+      Act(*menu);
+    };
+    Window().Click(OnBar(60), vcl::backend::MouseButton::Right);
+    headless_.Backend().onWait = nullptr;
+  }
+};
+
+TEST_F(ScrollBarPointer, HoldingAnArrowRepeatsItsStepUntilReleasedOrHidden) {
+  Window().Press(DownArrow());
+  EXPECT_EQ(Vert().Position(), 8) << "the press steps at once";
+  headless_.Backend().Advance(std::chrono::milliseconds(300));
+  EXPECT_EQ(Vert().Position(), 8) << "repeating starts after a pause";
+  headless_.Backend().Advance(std::chrono::milliseconds(300));
+  const int held = Vert().Position();
+  EXPECT_GT(held, 8) << "then holding repeats the step";
+  Window().Release(DownArrow());
+  headless_.Backend().Advance(std::chrono::milliseconds(300));
+  EXPECT_EQ(Vert().Position(), held);
+
+  // No release reaches a hidden bar: its repeat ends by itself.
+  Window().Press(DownArrow());
+  headless_.Backend().Advance(std::chrono::milliseconds(600));
+  form_->ScrollBox1->SetVisible(false);
+  const int hidden = Vert().Position();
+  headless_.Backend().Advance(std::chrono::milliseconds(300));
+  EXPECT_EQ(Vert().Position(), hidden);
+}
+
+TEST_F(ScrollBarPointer, AThumbDraggedFarFromTheBarGoesBackAndItsReleaseChangesNothing) {
+  Window().Press(OnBar(16 + 4));  // on the thumb at the top of the track
+  Window().MoveTo({OnBar(0).x, OnBar(16 + 4 + 30).y});
+  EXPECT_EQ(Vert().Position(), 0) << "the contents wait for the release";
+  Window().MoveTo({OnBar(0).x - 330, OnBar(16 + 4 + 30).y});
+  Window().Release({OnBar(0).x - 330, OnBar(16 + 4 + 30).y});
+  EXPECT_EQ(Vert().Position(), 0) << "released far away: nothing";
+  Window().Press(OnBar(16 + 4));
+  Window().MoveTo({OnBar(0).x, OnBar(16 + 4 + 30).y});
+  Window().Release({OnBar(0).x, OnBar(16 + 4 + 30).y});
+  EXPECT_GT(Vert().Position(), 0) << "released on the bar: the contents follow";
+  EXPECT_EQ(form_->Image1->Top(), -Vert().Position());
+}
+
+TEST_F(ScrollBarPointer, TheBarsMenuGoesToTheEndsAndEscapeOrAPressOutsideDismissIt) {
+  WithMenu([](vcl::headless::Surface& Menu) {
+    Menu.KeyDown(TKey::Down);
+    Menu.KeyDown(TKey::Down);
+    Menu.KeyDown(TKey::Down);  // Bottom
+    Menu.KeyDown(TKey::Enter);
+  });
+  EXPECT_EQ(Vert().Position(), Vert().MaxPosition());
+  WithMenu([](vcl::headless::Surface& Menu) {
+    const auto& top = Menu.Texts()[1].Box;  // "Top"
+    Menu.MoveTo({top.x + 2, top.y + 2});
+    Menu.Click({top.x + 2, top.y + 2});
+  });
+  EXPECT_EQ(Vert().Position(), 0);
+  WithMenu([](vcl::headless::Surface& Menu) { Menu.KeyDown(TKey::Escape); });
+  WithMenu([](vcl::headless::Surface& Menu) { Menu.Press({-50, -50}); });
+  EXPECT_EQ(Vert().Position(), 0) << "dismissed menus do nothing";
+  EXPECT_EQ(headless_.Backend().Shown(SurfaceRole::Popup), nullptr);
+}
+
+TEST_F(CoreRules, ThePositionStaysWhileValidWhenTheContentsChange) {
+  AssignPicture(256, 256);
+  form_->ScrollBox1->VertScrollBar().SetPosition(40);
+  AssignPicture(256, 256);
+  EXPECT_EQ(form_->ScrollBox1->VertScrollBar().Position(), 40);
+  EXPECT_EQ(form_->Image1->Top(), -40);
+  AssignPicture(256, 150);  // the largest position is now 150 - 125
+  EXPECT_EQ(form_->ScrollBox1->VertScrollBar().Position(), 25);
+  EXPECT_EQ(form_->Image1->Top(), -25);
+  AssignPicture(100, 100);
+  EXPECT_FALSE(form_->ScrollBox1->VertScrollBar().IsScrollBarVisible());
+  EXPECT_EQ(form_->Image1->Top(), 0);
+}
+
 TEST_F(CoreRules, AtAnotherResolutionTheControlsScaleByTheTextHeightButNotTheForm) {
-  form_->ScaleToScreen(120);
+  form_->ScaleTo(120);
   EXPECT_EQ(form_->Font().Height(), -14) << "-11 at 96 dpi is -13.75 at 120";
-  EXPECT_EQ(form_->TextHeight(), 16) << "the headless face's line: 14 + 2";
+  EXPECT_EQ(form_->TextHeight(), 16) << "the face's line: 14 at 11 pixels, 17 at 14";
   const auto bounds = [](const vcl::TControl& C) {
     return std::array{C.Left(), C.Top(), C.Width(), C.Height()};
   };
@@ -182,24 +305,77 @@ TEST_F(CoreRules, AtAnotherResolutionTheControlsScaleByTheTextHeightButNotTheFor
   EXPECT_EQ(form_->Height(), 256);
 }
 
+TEST_F(CoreRules, ScalesComingAndGoingLeaveNoDriftAndThePictureKeepsItsPixels) {
+  form_->Show();
+  AssignPicture(256, 256);
+  form_->ScrollBox1->VertScrollBar().SetPosition(30);
+  const auto bounds = [](const vcl::TControl& C) {
+    return std::array{C.Left(), C.Top(), C.Width(), C.Height()};
+  };
+  const auto box = bounds(*form_->ScrollBox1);
+  const auto button = bounds(*form_->Button1);
+  // The window moves over screens of other scales, as the surface reports them.
+  for (const auto& [ppi, scale] : {std::pair{144, 1.5}, {120, 1.25}, {192, 2.0}, {96, 1.0}}) {
+    Window().Rescale(ppi, scale);
+    EXPECT_EQ(form_->PixelsPerInch(), ppi);
+    EXPECT_EQ(form_->Image1->Width(), 256) << "one sample to one device pixel at " << ppi;
+    EXPECT_EQ(form_->Image1->Height(), 256);
+  }
+  EXPECT_EQ(bounds(*form_->ScrollBox1), box) << "back where it was designed";
+  EXPECT_EQ(bounds(*form_->Button1), button);
+  EXPECT_EQ(form_->Font().Height(), -11);
+  EXPECT_EQ(form_->Image1->Top(), -form_->ScrollBox1->VertScrollBar().Position());
+}
+
 class LaunchShowState : public CoreRules, public testing::WithParamInterface<int> {};
 
 TEST_P(LaunchShowState, DecidesHowTheMainFormStartsAndClosingItEndsTheLoop) {
   vcl::Application->SetLaunchShowState(GetParam());
-  Recorder::Get().onWait = [this] { form_->Close(); };
+  headless_.Backend().onWait = [this] { Window().RequestClose(); };
   vcl::Application->Run();
   const vcl::ShowState expected = GetParam() == 3   ? vcl::ShowState::Maximized
                                   : GetParam() == 7 ? vcl::ShowState::MinimizedNoActivate
                                                     : vcl::ShowState::Normal;
-  EXPECT_EQ(Recorder::Get().shows, std::vector{expected});
-  EXPECT_EQ(HasFocus(*form_->Button1), expected != vcl::ShowState::MinimizedNoActivate)
-      << "a form started minimised without activation takes no focus";
+  EXPECT_EQ(Window().Shows(), std::vector{expected});
+  EXPECT_EQ(Window().Title(), "framework_core_rules_test") << "the task bar's name";
   EXPECT_TRUE(vcl::Application->Terminated());
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LaunchShowState, testing::Values(0, 1, 2, 3, 6, 7, 10, 11));
 
-TEST_F(CoreRules, AnErrorInAHandlerIsShownInABoxCaptionedWithTheTitle) {
+TEST_F(CoreRules, AFormStartedMinimisedWithoutActivationTakesNoFocus) {
+  form_->ShowWithState(vcl::ShowState::MinimizedNoActivate);
+  EXPECT_FALSE(form_->Button1->Focused());
+  form_->ShowWithState(vcl::ShowState::Normal);
+  EXPECT_TRUE(form_->Button1->Focused());
+}
+
+// The error box on screen, read back from the headless window the core drew it in.
+struct ShownBox {
+  std::string caption;
+  std::vector<std::string> texts;
+};
+
+class ErrorBoxes : public CoreRules {
+ protected:
+  // Runs Act; every box it shows is read, then closed with Enter.
+  std::vector<ShownBox> Boxes(const std::function<void()>& Act) {
+    std::vector<ShownBox> boxes;
+    headless_.Backend().onWait = [&] {
+      vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
+      ASSERT_NE(box, nullptr) << "the loop waits with no box up";
+      ShownBox shown{box->Caption(), {}};
+      for (const auto& run : box->Texts()) shown.texts.push_back(run.Text);
+      boxes.push_back(shown);
+      box->Key(TKey::Enter);
+    };
+    Act();
+    headless_.Backend().onWait = nullptr;
+    return boxes;
+  }
+};
+
+TEST_F(ErrorBoxes, AnErrorInAHandlerIsShownInABoxCaptionedWithTheTitle) {
   form_->Show();
   const std::vector<std::pair<std::function<void()>, const char*>> cases = {
       {[] { throw runtime::Exception("Cannot open file 1.ima"); }, "Cannot open file 1.ima."},
@@ -207,18 +383,120 @@ TEST_F(CoreRules, AnErrorInAHandlerIsShownInABoxCaptionedWithTheTitle) {
       {[] { throw runtime::Exception("Done."); }, "Done."},
   };
   for (const auto& [fail, text] : cases) {
-    Recorder::Get().errorBoxes.clear();
     form_->onClick = fail;
-    CoreEvents::Clicked(*form_->Button1);
-    ASSERT_EQ(Recorder::Get().errorBoxes.size(), 1u) << text;
-    EXPECT_EQ(Recorder::Get().errorBoxes[0].caption, "imaview");
-    EXPECT_EQ(Recorder::Get().errorBoxes[0].text, text);
+    const std::vector<ShownBox> boxes = Boxes([&] { CoreEvents::Clicked(*form_->Button1); });
+    ASSERT_EQ(boxes.size(), 1u) << text;
+    EXPECT_EQ(boxes[0].caption, "framework_core_rules_test");
+    EXPECT_EQ(boxes[0].texts, (std::vector<std::string>{text, "OK"}));
   }
-  Recorder::Get().errorBoxes.clear();
   form_->onClick = [] { throw runtime::EAbort("silent"); };
+  EXPECT_TRUE(Boxes([&] { CoreEvents::Clicked(*form_->Button1); }).empty()) << "EAbort is silent";
+  form_->onClick = [] { throw runtime::Exception("again"); };
+  EXPECT_EQ(Boxes([&] { EXPECT_TRUE(Down(TKey::Enter)); }).size(), 1u)
+      << "a key whose handler failed counts as used";
+}
+
+TEST_F(ErrorBoxes, WhileTheBoxIsUpTheFormTakesNoInputAndAfterItTheFocusComesBack) {
+  form_->Show();
+  Down(TKey::Right);
+  ASSERT_TRUE(form_->ScrollBox1->Focused());
+  form_->onClick = [] { throw runtime::Exception("Cannot open file 1.ima"); };
+  const vcl::backend::Point button{form_->Button1->Left() + 30, form_->Button1->Top() + 12};
+  bool checked = false;
+  headless_.Backend().onWait = [&] {
+    vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
+    ASSERT_NE(box, nullptr);
+    if (!checked) {
+      checked = true;
+      EXPECT_EQ(headless_.Backend().Active(), box) << "the box has the keyboard";
+      form_->onClick = nullptr;
+      Window().Click(button);
+      Window().Key(TKey::Enter);
+      Window().RequestClose();
+      EXPECT_EQ(form_->clicks, 1) << "the form takes no clicks or keys";
+      EXPECT_TRUE(form_->Showing()) << "and cannot be closed";
+    }
+    box->Key(TKey::Escape);
+  };
   CoreEvents::Clicked(*form_->Button1);
-  EXPECT_TRUE(Recorder::Get().errorBoxes.empty()) << "EAbort is silent";
-  EXPECT_TRUE(Down(TKey::Enter)) << "a key whose handler failed counts as used";
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(headless_.Backend().Active(), &Window()) << "the form has the keyboard again";
+  EXPECT_TRUE(form_->ScrollBox1->Focused()) << "and the control that had the focus";
+  Window().Click(button);
+  EXPECT_EQ(form_->clicks, 2);
+}
+
+TEST_F(ErrorBoxes, SpaceEscapeOKAndTheFrameCloseTheBoxButNotAPressHeldOffOK) {
+  const runtime::Exception error("Stop");
+  using Closer = std::function<void(vcl::headless::Surface&)>;
+  const std::vector<std::pair<const char*, Closer>> closers = {
+      {"Space", [](vcl::headless::Surface& Box) { Box.KeyDown(TKey::Space); }},
+      {"Escape", [](vcl::headless::Surface& Box) { Box.KeyDown(TKey::Escape); }},
+      {"the frame's close", [](vcl::headless::Surface& Box) { Box.RequestClose(); }},
+      {"a click on OK", [](vcl::headless::Surface& Box) {
+         const auto& ok = Box.Texts().back().Box;
+         Box.Click({ok.x + 2, ok.y + 2});
+       }}};
+  for (const auto& closer : closers) {
+    const char* name = closer.first;
+    const Closer& close = closer.second;
+    int waits = 0;
+    headless_.Backend().onWait = [&] {
+      vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
+      ASSERT_NE(box, nullptr) << name;
+      if (++waits == 1) {
+        // Pressed on OK, let go elsewhere: nothing.
+        const auto& ok = box->Texts().back().Box;
+        box->Press({ok.x + 2, ok.y + 2});
+        box->Release({2, 2});
+        return;
+      }
+      close(*box);
+    };
+    vcl::Application->ShowException(&error);
+    EXPECT_EQ(waits, 2) << name;
+  }
+}
+
+TEST_F(ErrorBoxes, TheBoxFitsItsTextAndWrapsALongOneBetweenWords) {
+  const auto shown = [&](const std::string& Message) {
+    vcl::headless::Surface* seen = nullptr;
+    std::vector<vcl::headless::TextRun> runs;
+    vcl::backend::Rect client;
+    headless_.Backend().onWait = [&] {
+      seen = headless_.Backend().Shown(SurfaceRole::Dialog);
+      runs = seen->Texts();
+      client = seen->Client();
+      seen->Key(TKey::Enter);
+    };
+    const runtime::Exception error(Message);
+    vcl::Application->ShowException(&error);
+    return std::pair{client, runs};
+  };
+  // An empty message: the icon and the button alone, 75 + 2 x 12 wide.
+  const auto [empty, emptyRuns] = shown("");
+  EXPECT_EQ(empty.w, 99);
+  EXPECT_EQ(empty.h, 93);
+  ASSERT_EQ(emptyRuns.size(), 1u) << "only OK";
+  // Centred on the screen.
+  EXPECT_EQ(empty.x, (1280 - 99) / 2);
+  EXPECT_EQ(empty.y, (1024 - 93) / 2);
+
+  const auto [one, oneRuns] = shown("Cannot open file 1.ima");
+  ASSERT_EQ(oneRuns.size(), 2u);
+  EXPECT_EQ(oneRuns[0].Box.x, 12 + 32 + 12) << "beside the icon";
+  EXPECT_EQ(one.w, 56 + oneRuns[0].Box.w + 12);
+
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "word" + std::to_string(i) + ' ';
+  const auto [wide, wideRuns] = shown(words);
+  ASSERT_GT(wideRuns.size(), 2u) << "wrapped onto lines";
+  for (std::size_t i = 0; i + 1 < wideRuns.size(); ++i) {
+    EXPECT_LE(wideRuns[i].Box.w, 480) << "line " << i;
+    EXPECT_EQ(wideRuns[i].Box.x, 56);
+    EXPECT_EQ(wideRuns[i].Text.substr(0, 4), "word") << "lines start with a word";
+  }
+  EXPECT_LE(wide.w, 56 + 480 + 12);
 }
 
 }  // namespace

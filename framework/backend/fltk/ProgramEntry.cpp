@@ -1,7 +1,0 @@
-#include "framework/ProgramEntry.h"
-#include "framework/backend/Platform.h"
-
-// Nothing of the command line is passed on: the program reads none.
-int main() {
-  return vcl::ProgramEntry(nullptr, vcl::backend::StartupShowState());
-}

@@ -1,0 +1,147 @@
+#include "framework/drawn/PopupMenu.h"
+
+#include <algorithm>
+
+#include "framework/backend/Backend.h"
+#include "framework/backend/GraphicsDriver.h"
+#include "framework/backend/SurfaceWindow.h"
+#include "framework/drawn/ClassicLook.h"
+#include "framework/drawn/FormView.h"
+#include "framework/drawn/Node.h"
+
+namespace vcl::drawn {
+namespace {
+
+// The menu's look, in lines (device pixels at scale 1).
+constexpr int FontSize = 14;
+constexpr int Leading = 4;      // between the items' lines of text
+constexpr int Bevel = 2;        // the raised frame
+constexpr int TextLeft = 5;     // from the menu's left edge to the items' text
+constexpr int TextRight = 4;    // from the widest text to the right edge, frame excluded
+constexpr int SelectionInset = 3;
+constexpr backend::Rgb Background = 0xC0C0C0;
+constexpr backend::Rgb Selection = 0x000080;
+constexpr backend::Rgb Text = 0x000000;
+constexpr backend::Rgb SelectedText = 0xFFFFFF;
+constexpr backend::Rgb GrooveDark = 0x555555;
+constexpr backend::Rgb GrooveLight = 0xF5F5F5;
+
+}  // namespace
+
+PopupMenu::PopupMenu(const std::vector<Item>& Items, int Px)
+    : items_(Items), px_(Px), font_{"", FontSize * Px, false, false} {
+  backend::Backend& platform = backend::Current();
+  line_ = platform.MeasureText(font_, "");
+  int widest = 0;
+  for (const Item& item : items_) widest = std::max(widest, platform.MeasureText(font_, item.Text).Width);
+  width_ = widest + (TextLeft + TextRight + Bevel) * px_;
+  height_ = static_cast<int>(items_.size()) * (line_.Height() + Leading * px_) + (2 * Bevel - 1) * px_;
+}
+
+int PopupMenu::Run(Node& Owner, backend::Point At, const std::vector<Item>& Items) {
+  FormView* form = Owner.Form();
+  if (form == nullptr || Items.empty()) return -1;
+  PopupMenu menu(Items, LinePixels(form->DeviceScale()));
+  backend::SurfaceSpec spec;
+  spec.Role = backend::SurfaceRole::Popup;
+  spec.Parent = &form->Surface();
+  spec.Client = {At.x, At.y, menu.width_, menu.height_};
+  menu.surface_ = backend::Current().CreateSurface(spec, menu);
+  menu.surface_->Show(ShowState::Normal);
+  while (menu.open_) backend::Current().WaitForEvents();
+  menu.surface_->Hide();
+  return menu.chosen_;
+}
+
+backend::Rect PopupMenu::ItemBox(int Index) const {
+  const int pitch = line_.Height() + Leading * px_;
+  return {0, Bevel * px_ + Index * pitch, width_, pitch};
+}
+
+int PopupMenu::ItemAt(backend::Point At) const {
+  if (At.x < 0 || At.x >= width_) return -1;
+  for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+    if (ItemBox(i).Contains(At)) return i;
+  }
+  return -1;
+}
+
+void PopupMenu::Paint(backend::GraphicsDriver& G, const backend::Rect&) {
+  DrawRaisedBox(G, {0, 0, width_, height_}, Background, px_);
+  for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+    const backend::Rect cell = ItemBox(i);
+    // The selection and the text take the cell less the groove's two lines at its foot.
+    const backend::Rect row{0, cell.y, width_, cell.h - 2 * px_};
+    if (i == selected_) {
+      G.FillRect({SelectionInset * px_, row.y, width_ - (2 * Bevel + SelectionInset) * px_, row.h},
+                 Selection);
+    }
+    const backend::Point baseline = CentredBaseline(line_, row);
+    G.DrawTextRun(font_, {TextLeft * px_, baseline.y}, items_[static_cast<std::size_t>(i)].Text,
+               i == selected_ ? SelectedText : Text);
+    if (items_[static_cast<std::size_t>(i)].GroupEnds) {
+      const int y = cell.Bottom() - 2 * px_;
+      G.FillRect({px_, y, width_ - 2 * px_, px_}, GrooveDark);
+      G.FillRect({px_, y + px_, width_ - 2 * px_, px_}, GrooveLight);
+    }
+  }
+}
+
+void PopupMenu::Select(int Index) {
+  if (Index == selected_) return;
+  selected_ = Index;
+  surface_->Invalidate({0, 0, width_, height_});
+}
+
+void PopupMenu::Finish(int Chosen) {
+  chosen_ = Chosen;
+  open_ = false;
+}
+
+bool PopupMenu::KeyDown(TKey Key, TShiftState) {
+  const int count = static_cast<int>(items_.size());
+  switch (Key) {
+    case TKey::Down:
+      Select(selected_ < 0 ? 0 : (selected_ + 1) % count);
+      return true;
+    case TKey::Up:
+      Select(selected_ <= 0 ? count - 1 : selected_ - 1);
+      return true;
+    case TKey::Enter:
+    case TKey::Space:
+      if (selected_ >= 0) Finish(selected_);
+      return true;
+    case TKey::Escape:
+      Finish(-1);
+      return true;
+    default:
+      return true;
+  }
+}
+
+void PopupMenu::PointerMoved(backend::Point At) {
+  const int item = ItemAt(At);
+  if (item >= 0) moved_ = true;
+  Select(item);
+}
+
+void PopupMenu::PointerPressed(backend::Point At, backend::MouseButton) {
+  if (ItemAt(At) < 0 && !backend::Rect{0, 0, width_, height_}.Contains(At)) Finish(-1);
+}
+
+void PopupMenu::PointerReleased(backend::Point At, backend::MouseButton) {
+  // The release of the press that opened the menu chooses only after the pointer went onto an
+  // item; a click on an item chooses it.
+  const int item = ItemAt(At);
+  if (item >= 0 && moved_) Finish(item);
+}
+
+void PopupMenu::Dismissed() {
+  Finish(-1);
+}
+
+void PopupMenu::FocusChanged(bool Focused) {
+  if (!Focused) Finish(-1);
+}
+
+}  // namespace vcl::drawn

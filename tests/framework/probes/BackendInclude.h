@@ -1,0 +1,4 @@
+#pragma once
+
+// A backend's file.
+#include "backends/fltk/Backend.h"

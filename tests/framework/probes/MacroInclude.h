@@ -1,0 +1,5 @@
+#pragma once
+
+// An include through a macro named after nothing in particular.
+#define PROBE <X11/Xlib.h>
+#include PROBE

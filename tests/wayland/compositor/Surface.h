@@ -1,0 +1,81 @@
+#pragma once
+
+#include <wayland-server.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Recorder.h"
+
+namespace wltest {
+
+// One wl_surface on the compositor's thread, with its viewport, fractional scale and
+// subsurface objects. Double-buffered state lands at commit, when the buffer is copied into the
+// surface's record and released at once and the frame callbacks are answered. Subsurfaces
+// commit as if desynchronised: their own commit is what gets recorded.
+class Surface {
+ public:
+  Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_resource*>& Outputs);
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+  ~Surface();
+
+  static Surface* From(wl_resource* Resource);
+  wl_resource* Resource() const { return resource_; }
+  wl_client* Client() const { return wl_resource_get_client(resource_); }
+  std::uint32_t Id() const { return id_; }
+  SurfaceRole Role() const { return role_; }
+
+  // Gives the surface a role; false (and a protocol error on Error) if it has another.
+  bool TakeRole(SurfaceRole Role, wl_resource* Error, std::uint32_t Code);
+  void Record(const std::function<void(SurfaceRecord&)>& Change) { records_.Update(id_, Change); }
+
+  void AttachViewport(wl_resource* Viewport);
+  void AttachFractionalScale(wl_resource* FractionalScale, std::uint32_t Scale120);
+  void SendPreferredScale(std::uint32_t Scale120);
+  void MakeSubsurface(wl_resource* Subsurface, Surface& Parent);
+
+  // The xdg_surface and its toplevel or popup, while they live.
+  wl_resource* XdgSurface = nullptr;
+  wl_resource* XdgRole = nullptr;
+  // Called after each commit, with whether it was the first.
+  std::function<void(bool)> OnCommit;
+  // Called once the client destroyed the wl_surface; may destroy this object.
+  std::function<void()> OnDestroyed;
+
+ private:
+  static void OnBufferDestroyed(wl_listener* Listener, void* Data);
+  void Attach(wl_resource* Buffer);
+  void Frame(wl_client* Client, std::uint32_t Callback);
+  void Commit();
+  void SetPendingBuffer(wl_resource* Buffer);
+  void CopyBuffer(SurfaceRecord& Record) const;
+  void EnterOutputs();
+
+  wl_resource* resource_;
+  Recorder& records_;
+  const std::vector<wl_resource*>& outputs_;
+  std::uint32_t id_;
+  SurfaceRole role_ = SurfaceRole::None;
+  wl_resource* viewport_ = nullptr;
+  wl_resource* fractional_ = nullptr;
+  wl_resource* subsurface_ = nullptr;
+  // Pending state.
+  wl_resource* buffer_ = nullptr;
+  bool attached_ = false;
+  // Standard layout, so wl_container_of may find the surface from the listener.
+  struct BufferListener {
+    wl_listener Listener;
+    Surface* Owner;
+  };
+  BufferListener buffer_destroyed_{};
+  std::int32_t scale_ = 1;
+  std::int32_t viewport_width_ = -1;
+  std::int32_t viewport_height_ = -1;
+  std::vector<wl_resource*> frames_;
+  bool committed_ = false;
+  bool entered_ = false;
+};
+
+}  // namespace wltest
