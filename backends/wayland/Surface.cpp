@@ -269,10 +269,11 @@ void Surface::Draw(ShmBuffer& Target) {
   damage_.clear();
   // What this buffer missed of earlier frames comes from the one on screen.
   if (!Target.missed.Empty()) {
-    if (front_ != nullptr && front_ != &Target) {
+    if (front_ != nullptr && front_ != &Target && front_->Width() == Target.Width() &&
+        front_->Height() == Target.Height()) {
       CopyArea(*front_, Target, Target.missed);
     } else {
-      areas = {Target.missed};
+      areas.push_back(Target.missed);  // nothing to copy from: painted anew
     }
     Target.missed = {};
   }
