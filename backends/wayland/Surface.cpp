@@ -77,6 +77,13 @@ Surface::Surface(Backend& Owner, const backend::SurfaceSpec& Spec, backend::Surf
 
 Surface::~Surface() {
   owner_.Forget(*this);
+  // Gone from the screen now, not at the program's next wait, which may be far off.
+  role_.reset();
+  frame_.reset();
+  fractional_.reset();
+  viewport_.reset();
+  surface_.reset();
+  owner_.Display().Flush();
 }
 
 Surface* Surface::Parent() const {
@@ -122,6 +129,7 @@ void Surface::Hide() {
   configured_ = false;
   wl_surface_attach(surface_.get(), nullptr, 0, 0);
   wl_surface_commit(surface_.get());
+  owner_.Display().Flush();
 }
 
 void Surface::SetCaption(const std::string& Caption) {

@@ -5,6 +5,7 @@
 
 struct wl_display;
 struct wl_registry;
+struct wl_output;
 struct wl_seat;
 struct zwlr_virtual_pointer_manager_v1;
 struct zwlr_virtual_pointer_v1;
@@ -22,8 +23,8 @@ class VirtualPointer {
   VirtualPointer(const VirtualPointer&) = delete;
   VirtualPointer& operator=(const VirtualPointer&) = delete;
 
-  // To (X, Y) of an area Width x Height that spans the outputs' layout.
-  void MoveTo(int X, int Y, int Width, int Height);
+  // To the device pixel (X, Y) of the first output.
+  void MoveTo(int X, int Y);
   // A Linux input button code (BTN_LEFT ...).
   void Button(std::uint32_t Code, bool Pressed);
 
@@ -38,6 +39,9 @@ class VirtualPointer {
   wl_display* display_;
   wl_registry* registry_ = nullptr;
   wl_seat* seat_ = nullptr;
+  wl_output* output_ = nullptr;
+  int width_ = 0;  // the output's mode, device pixels
+  int height_ = 0;
   zwlr_virtual_pointer_manager_v1* manager_ = nullptr;
   zwlr_virtual_pointer_v1* pointer_ = nullptr;
 };

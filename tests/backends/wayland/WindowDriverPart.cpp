@@ -63,16 +63,19 @@ void Run(const std::string& Command) {
   if (result.ExitCode != 0) throw std::runtime_error(Command + " failed: " + result.Output);
 }
 
-// The driver's own pointer in sway's seat. The form covers the output, so its client area
-// spans the layout.
-void PointerTo(const vcl::TForm& Form, int X, int Y) {
+// The driver's own pointer in sway's seat. The form covers the output, so a client point is the
+// output's.
+VirtualPointer& Pointer() {
   static VirtualPointer pointer;
-  pointer.MoveTo(X, Y, Form.ClientWidth(), Form.ClientHeight());
+  return pointer;
+}
+
+void PointerTo(int X, int Y) {
+  Pointer().MoveTo(X, Y);
 }
 
 void PointerButton(int Button, bool Pressed) {
-  static VirtualPointer pointer;
-  pointer.Button(Button == WindowDriver::RightButton ? BTN_RIGHT : BTN_LEFT, Pressed);
+  Pointer().Button(Button == WindowDriver::RightButton ? BTN_RIGHT : BTN_LEFT, Pressed);
 }
 
 const char* KeyName(vcl::TKey Key) {
@@ -138,18 +141,18 @@ void KeyUp(const vcl::TForm& Form, vcl::TKey Key) {
   SurfaceOf(Form).Events().KeyUp(Key, {});
 }
 
-void Press(const vcl::TForm& Form, int X, int Y, int Button) {
-  PointerTo(Form, X, Y);
+void Press(const vcl::TForm&, int X, int Y, int Button) {
+  PointerTo(X, Y);
   PointerButton(Button, true);
   buttonHeld = true;
 }
 
-void MoveTo(const vcl::TForm& Form, int X, int Y) {
-  PointerTo(Form, X, Y);
+void MoveTo(const vcl::TForm&, int X, int Y) {
+  PointerTo(X, Y);
 }
 
-void Release(const vcl::TForm& Form, int X, int Y, int Button) {
-  PointerTo(Form, X, Y);
+void Release(const vcl::TForm&, int X, int Y, int Button) {
+  PointerTo(X, Y);
   PointerButton(Button, false);
   buttonHeld = false;
 }
