@@ -47,6 +47,8 @@ class Surface : public backend::SurfaceWindow, private RoleEvents {
   int CursorScale() const { return (scale120_ + 119) / 120; }
   // An output's scale changed.
   void OutputsChanged();
+  // Whether a frame is with the compositor: the next waits for its callback.
+  bool Drawing() const { return frame_ != nullptr; }
   // Whether something waits to be drawn or told.
   bool Waiting() const { return !damage_.empty() || resizeUntold_; }
   // Draws what waits, when a buffer is free and the compositor wants a frame.
