@@ -1,10 +1,12 @@
 #include "backends/wayland/Seat.h"
 
 #include <linux/input-event-codes.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "backends/wayland/Backend.h"
 #include "backends/wayland/Connection.h"
@@ -77,14 +79,30 @@ void Seat::OnCapabilities(void* Data, wl_seat* Proxy, std::uint32_t Capabilities
   }
 }
 
+Seat::Keymap::~Keymap() {
+  if (Fd >= 0) close(Fd);
+}
+
 void Seat::OnKeymap(void* Data, wl_keyboard*, std::uint32_t Format, int Fd, std::uint32_t Size) {
   auto* self = static_cast<Seat*>(Data);
-  try {
-    self->keys_.LoadCompositorKeymap(Fd, Format, Size);  // closes Fd
-  } catch (const std::exception& Error) {
-    // The old keymap stays; without one, keys do nothing.
-    std::fprintf(stderr, "imaview: %s\n", Error.what());
+  self->keymap_ = std::make_unique<Keymap>();
+  self->keymap_->Fd = Fd;
+  self->keymap_->Format = Format;
+  self->keymap_->Size = Size;
+}
+
+linuxui::Keyboard& Seat::Keys() {
+  if (keys_ == nullptr) keys_ = std::make_unique<linuxui::Keyboard>();
+  if (keymap_ != nullptr) {
+    const std::unique_ptr<Keymap> keymap = std::move(keymap_);
+    try {
+      keys_->LoadCompositorKeymap(std::exchange(keymap->Fd, -1), keymap->Format, keymap->Size);
+    } catch (const std::exception& Error) {
+      // The old keymap stays; without one, keys do nothing.
+      std::fprintf(stderr, "imaview: %s\n", Error.what());
+    }
   }
+  return *keys_;
 }
 
 void Seat::OnKeyboardEnter(void* Data, wl_keyboard*, std::uint32_t Serial, wl_surface* Target,
@@ -121,7 +139,7 @@ void Seat::OnKey(void* Data, wl_keyboard*, std::uint32_t Serial, std::uint32_t, 
 
 void Seat::OnModifiers(void* Data, wl_keyboard*, std::uint32_t, std::uint32_t Depressed,
                        std::uint32_t Latched, std::uint32_t Locked, std::uint32_t Group) {
-  static_cast<Seat*>(Data)->keys_.UpdateModifiers(Depressed, Latched, Locked, Group);
+  static_cast<Seat*>(Data)->Keys().UpdateModifiers(Depressed, Latched, Locked, Group);
 }
 
 void Seat::OnRepeatInfo(void* Data, wl_keyboard*, std::int32_t Rate, std::int32_t Delay) {
@@ -133,7 +151,7 @@ void Seat::OnRepeatInfo(void* Data, wl_keyboard*, std::int32_t Rate, std::int32_
 void Seat::KeyPressed(std::uint32_t Key) {
   StopRepeat();
   if (keyFocus_ == nullptr) return;
-  const linuxui::KeyTranslation key = keys_.Translate(Key + EvdevToXkb);
+  const linuxui::KeyTranslation key = Keys().Translate(Key + EvdevToXkb);
   if (key.Repeats && repeatRate_ > 0) {
     repeatKey_ = Key;
     repeatTimer_ =
@@ -145,7 +163,7 @@ void Seat::KeyPressed(std::uint32_t Key) {
 void Seat::KeyReleased(std::uint32_t Key) {
   if (Key == repeatKey_) StopRepeat();
   if (keyFocus_ == nullptr) return;
-  const linuxui::KeyTranslation key = keys_.Translate(Key + EvdevToXkb);
+  const linuxui::KeyTranslation key = Keys().Translate(Key + EvdevToXkb);
   keyFocus_->Events().KeyUp(key.Key, key.Shift);
 }
 
@@ -154,7 +172,7 @@ void Seat::Repeat() {
   if (keyFocus_ == nullptr) return;
   repeatTimer_ = owner_.StartTimer(std::chrono::milliseconds(MillisecondsPerSecond / repeatRate_),
                                    [this] { Repeat(); });
-  const linuxui::KeyTranslation key = keys_.Translate(repeatKey_ + EvdevToXkb);
+  const linuxui::KeyTranslation key = Keys().Translate(repeatKey_ + EvdevToXkb);
   keyFocus_->Events().KeyDown(key.Key, key.Shift);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "backends/linux/Keyboard.h"
 #include "backends/wayland/Cursor.h"
@@ -52,6 +53,9 @@ class Seat {
   static void OnButton(void* Data, wl_pointer*, std::uint32_t Serial, std::uint32_t,
                        std::uint32_t Button, std::uint32_t State);
 
+  // The keyboard with the compositor's latest keymap, compiled at the first key or modifier
+  // after it came: compiling one takes milliseconds that the first frame need not wait for.
+  linuxui::Keyboard& Keys();
   void KeyPressed(std::uint32_t Key);
   void KeyReleased(std::uint32_t Key);
   void Repeat();
@@ -62,7 +66,17 @@ class Seat {
   wl_seat* seat_;
   Handle<wl_keyboard> keyboard_;
   Handle<wl_pointer> pointer_;
-  linuxui::Keyboard keys_;
+  std::unique_ptr<linuxui::Keyboard> keys_;
+  struct Keymap {
+    int Fd = -1;
+    std::uint32_t Format = 0;
+    std::uint32_t Size = 0;
+    Keymap() = default;
+    ~Keymap();
+    Keymap(const Keymap&) = delete;
+    Keymap& operator=(const Keymap&) = delete;
+  };
+  std::unique_ptr<Keymap> keymap_;  // the latest, not yet compiled
   Cursor cursor_;
   Surface* keyFocus_ = nullptr;
   Surface* pointerFocus_ = nullptr;

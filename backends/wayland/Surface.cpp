@@ -32,9 +32,10 @@ void CopyArea(const ShmBuffer& From, ShmBuffer& To, const backend::Rect& Area) {
 
 void MakeOpaque(ShmBuffer& Target, const backend::Rect& Area) {
   const backend::PixelBuffer pixels = Target.Pixels();
+  const std::size_t width = static_cast<std::size_t>(Area.w);
   for (int y = Area.y; y < Area.Bottom(); ++y) {
-    std::uint32_t* row = pixels.Pixels + static_cast<std::ptrdiff_t>(y) * pixels.Stride;
-    for (int x = Area.x; x < Area.Right(); ++x) row[x] |= Opaque;
+    std::uint32_t* row = pixels.Pixels + static_cast<std::ptrdiff_t>(y) * pixels.Stride + Area.x;
+    for (std::size_t x = 0; x < width; ++x) row[x] |= Opaque;
   }
 }
 

@@ -1,8 +1,8 @@
 // The Wayland start-up floor: the least a client must do to show imaview's first frame, with
 // no toolkit and no framework: connect, make an xdg toplevel (its frame asked of the
 // compositor, as imaview asks), open the sans face through fontconfig and FreeType at the
-// form's text size, and commit one wl_shm buffer of the size the compositor gives, in the
-// form's face colour with "Button1" drawn where imaview draws it. It then waits to be ended.
+// form's text size, and commit a wl_shm buffer of each size the compositor gives, in the form's
+// face colour with "Button1" drawn where imaview draws it, until it is ended.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -32,7 +32,7 @@ struct Client {
   zxdg_decoration_manager_v1* decorations = nullptr;
   int width = 0;
   int height = 0;
-  bool configured = false;
+  bool configured = false;  // a configure waits to be drawn for
 };
 
 void OnGlobal(void* Data, wl_registry* Registry, std::uint32_t Name, const char* Interface,
@@ -130,26 +130,30 @@ int main() {
         ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
   }
   wl_surface_commit(surface);
-  while (!c.configured && wl_display_dispatch(display) >= 0) {
-  }
-  const int width = c.width > 0 ? c.width : DefaultWidth;
-  const int height = c.height > 0 ? c.height : DefaultHeight;
-  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  const int fd = memfd_create("floor", MFD_CLOEXEC);
-  if (fd < 0 || ftruncate(fd, static_cast<off_t>(bytes)) != 0) return 1;
-  auto* pixels =
-      static_cast<std::uint32_t*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
-  if (pixels == MAP_FAILED) return 1;
-  for (std::size_t i = 0; i < bytes / 4; ++i) pixels[i] = Face;
-  DrawText(pixels, width, height);
-  wl_shm_pool* pool = wl_shm_create_pool(c.shm, fd, static_cast<std::int32_t>(bytes));
-  wl_buffer* buffer =
-      wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
-  wl_surface_attach(surface, buffer, 0, 0);
-  wl_surface_damage_buffer(surface, 0, 0, width, height);
-  wl_surface_commit(surface);
-  // Until the benchmark ends it.
+  // A frame for every configure, in a fresh buffer of its size, as long as the benchmark lets
+  // it run: a tiling compositor maps the window at its own size first, then gives it its tile.
   while (wl_display_dispatch(display) >= 0) {
+    if (!c.configured) continue;
+    c.configured = false;
+    const int width = c.width > 0 ? c.width : DefaultWidth;
+    const int height = c.height > 0 ? c.height : DefaultHeight;
+    const std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    const int fd = memfd_create("floor", MFD_CLOEXEC);
+    if (fd < 0 || ftruncate(fd, static_cast<off_t>(bytes)) != 0) return 1;
+    auto* pixels = static_cast<std::uint32_t*>(
+        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
+    if (pixels == MAP_FAILED) return 1;
+    for (std::size_t i = 0; i < bytes / 4; ++i) pixels[i] = Face;
+    DrawText(pixels, width, height);
+    wl_shm_pool* pool = wl_shm_create_pool(c.shm, fd, static_cast<std::int32_t>(bytes));
+    wl_buffer* buffer =
+        wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
+    wl_shm_pool_destroy(pool);
+    close(fd);
+    wl_surface_attach(surface, buffer, 0, 0);
+    wl_surface_damage_buffer(surface, 0, 0, width, height);
+    wl_surface_commit(surface);
   }
   return 0;
 }
