@@ -36,6 +36,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::int64_t ClicksPerRun = 400;
+constexpr auto FrameTime = 17ms;                 // headless sway's 60 Hz
 constexpr std::uint16_t FixtureSample = 0x0800;  // a uniform mid-grey
 
 double Median(std::vector<double> Values) {
@@ -114,8 +115,8 @@ void BM_WaylandStartupToFrame(benchmark::State& State) {
 BENCHMARK(BM_WaylandStartupToFrame)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 // Space on Button1 to the new picture committed and the compositor's reply to a sync after it.
-// Before each click the form's previous frame has been taken (its callback came), so that the
-// click draws at once, as a click after a pause does.
+// Before each click the form's previous frame has been taken (its callback came) and a frame's
+// time has passed, so that the click draws at once, as a click after a pause does.
 void BM_WaylandButtonClick(benchmark::State& State, bench::CodePath Path) {
   if (!bench::CpuRuns(Path)) {
     State.SkipWithError(
@@ -146,7 +147,10 @@ void BM_WaylandButtonClick(benchmark::State& State, bench::CodePath Path) {
     bool drawn = true;
     for (auto _ : State) {
       State.PauseTiming();
-      while (FormSurface().Drawing() || FormSurface().Waiting()) {
+      // A frame's time more, for the compositor to give back the buffer before the last.
+      for (const auto settled = std::chrono::steady_clock::now() + FrameTime;
+           FormSurface().Drawing() || FormSurface().Waiting() ||
+           std::chrono::steady_clock::now() < settled;) {
         const auto wake = wayland->StartTimer(1ms, [] {});
         wayland->WaitForEvents();
         wayland->StopTimer(wake);
@@ -155,9 +159,10 @@ void BM_WaylandButtonClick(benchmark::State& State, bench::CodePath Path) {
       const Times start = Times::Now();
       form.SendKey(vcl::TKey::Space);
       wayland->ProcessEvents();
+      const bool committed = !FormSurface().Waiting();
       wl_display_roundtrip(display);
       const Times click = Times::Now() - start;
-      drawn = drawn && FormSurface().Drawing();
+      drawn = drawn && committed;
       State.SetIterationTime(click.wall / 1e6);
       clickWall.push_back(click.wall);
       clickCpu.push_back(click.cpu);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "FormDriver.h"
+#include "bench/GreyMapping.h"
 #include "image/ImageConstants.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -19,35 +20,12 @@ namespace {
 
 using image::ImageSide;
 
-constexpr std::size_t PixelCount = static_cast<std::size_t>(ImageSide) * ImageSide;
-constexpr std::size_t PixelBytes = PixelCount * sizeof(std::uint32_t);
+constexpr std::size_t PixelBytes =
+    static_cast<std::size_t>(ImageSide) * ImageSide * sizeof(std::uint32_t);
 
 struct Freer {
   void operator()(void* Block) const { std::free(Block); }
 };
-
-// As the X11 floor maps them (bench/ClickFloor.cpp), with xrgb's alpha byte opaque.
-[[gnu::always_inline]] inline void MapGreys(const std::uint8_t* Samples, std::uint32_t* Pixels) {
-  for (std::size_t i = 0; i < PixelCount; ++i) {
-    const unsigned sample = static_cast<unsigned>(Samples[2 * i] << 8 | Samples[2 * i + 1]);
-    const std::uint32_t grey = (sample >> 4) & 0xFF;
-    Pixels[i] = 0xFF000000u | grey << 16 | grey << 8 | grey;
-  }
-}
-
-[[gnu::target("arch=x86-64-v4")]] void MapGreysAvx512(const std::uint8_t* Samples,
-                                                      std::uint32_t* Pixels) {
-  MapGreys(Samples, Pixels);
-}
-
-[[gnu::target("arch=x86-64-v3")]] void MapGreysAvx2(const std::uint8_t* Samples,
-                                                    std::uint32_t* Pixels) {
-  MapGreys(Samples, Pixels);
-}
-
-void MapGreysSse2(const std::uint8_t* Samples, std::uint32_t* Pixels) {
-  MapGreys(Samples, Pixels);
-}
 
 }  // namespace
 
@@ -157,17 +135,7 @@ void WaylandClickFloor::Press(CodePath Path) {
     throw std::runtime_error("cannot map the buffer's memory");
   }
   auto* pixels = static_cast<std::uint32_t*>(mapped);
-  switch (Path) {
-    case CodePath::Avx512:
-      MapGreysAvx512(samples.get(), pixels);
-      break;
-    case CodePath::Avx2:
-      MapGreysAvx2(samples.get(), pixels);
-      break;
-    case CodePath::Sse2:
-      MapGreysSse2(samples.get(), pixels);
-      break;
-  }
+  MapGreys(Path, samples.get(), pixels);
   wl_shm_pool* pool = wl_shm_create_pool(window_->shm, memory, PixelBytes);
   wl_buffer* buffer = wl_shm_pool_create_buffer(pool, 0, ImageSide, ImageSide, ImageSide * 4,
                                                 WL_SHM_FORMAT_XRGB8888);
