@@ -262,6 +262,8 @@ void Surface::PaintIfDue() {
 }
 
 ShmBuffer* Surface::FreeBuffer() {
+  // The first the compositor does not hold. Two take turns; a third is made only while it holds
+  // both, as wlroots keeps the one before the current until it draws the output again.
   for (std::unique_ptr<ShmBuffer>& slot : buffers_) {
     if (slot != nullptr && slot->Busy()) continue;
     if (slot == nullptr || slot->Width() != width_ || slot->Height() != height_) {
@@ -270,7 +272,7 @@ ShmBuffer* Surface::FreeBuffer() {
     }
     return slot.get();
   }
-  return nullptr;  // both on screen: the next release brings the frame
+  return nullptr;  // all held: the next release brings the frame
 }
 
 void Surface::Draw(ShmBuffer& Target) {

@@ -19,7 +19,8 @@ class Backend;
 // xdg_popup. The core works in device pixels; the compositor in logical ones, the buffer's
 // pixels being one device pixel each: through wp_fractional_scale_v1 and a viewport where the
 // compositor offers them, else at the integer scale of its outputs (wl_surface.set_buffer_scale).
-// Drawn in two wl_shm buffers, one frame at a time, never in one the compositor still holds.
+// Drawn in wl_shm buffers that take turns (two, a third while the compositor holds both), one
+// frame at a time, never in one the compositor still holds.
 class Surface : public backend::SurfaceWindow, private RoleEvents {
  public:
   Surface(Backend& Owner, const backend::SurfaceSpec& Spec, backend::SurfaceEvents& Events);
@@ -76,7 +77,7 @@ class Surface : public backend::SurfaceWindow, private RoleEvents {
   Handle<wp_fractional_scale_v1> fractional_;
   std::unique_ptr<Role> role_;
   Handle<wl_callback> frame_;
-  std::array<std::unique_ptr<ShmBuffer>, 2> buffers_;
+  std::array<std::unique_ptr<ShmBuffer>, 3> buffers_;
   ShmBuffer* front_ = nullptr;
   std::vector<wl_output*> outputs_;
   std::vector<backend::Rect> damage_;

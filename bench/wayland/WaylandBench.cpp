@@ -144,6 +144,8 @@ void BM_WaylandButtonClick(benchmark::State& State, bench::CodePath Path) {
       }
     }
     wl_display* display = wayland->Display().Display();
+    // The first click brings the picture and its scroll bars: the ones measured repeat it.
+    form.ClickButton();
     bool drawn = true;
     for (auto _ : State) {
       State.PauseTiming();
@@ -159,7 +161,8 @@ void BM_WaylandButtonClick(benchmark::State& State, bench::CodePath Path) {
       const Times start = Times::Now();
       form.SendKey(vcl::TKey::Space);
       wayland->ProcessEvents();
-      const bool committed = !FormSurface().Waiting();
+      // Drawn: a frame is out (none was before the click), or came back already.
+      const bool committed = FormSurface().Drawing() || !FormSurface().Waiting();
       wl_display_roundtrip(display);
       const Times click = Times::Now() - start;
       drawn = drawn && committed;
