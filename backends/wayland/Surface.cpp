@@ -128,6 +128,7 @@ void Surface::Hide() {
   role_.reset();
   frame_.reset();
   configured_ = false;
+  ackUncommitted_ = false;
   wl_surface_attach(surface_.get(), nullptr, 0, 0);
   wl_surface_commit(surface_.get());
   owner_.Display().Flush();
@@ -200,6 +201,7 @@ void Surface::OutputsChanged() {
 
 RoleEvents::Size Surface::Configured(Size Suggested) {
   configured_ = true;
+  ackUncommitted_ = true;
   if (spec_.Role == backend::SurfaceRole::Form && Suggested.Width > 0 && Suggested.Height > 0) {
     assigned_ = Suggested;
     const int width = FromLogical(Suggested.Width);
@@ -257,8 +259,16 @@ void Surface::PaintIfDue() {
     resizeUntold_ = false;
     events_.Resized(width_, height_);
   }
-  if (role_ == nullptr || !configured_ || frame_ != nullptr || damage_.empty()) return;
-  if (ShmBuffer* target = FreeBuffer()) Draw(*target);
+  if (role_ == nullptr || !configured_) return;
+  if (frame_ == nullptr && !damage_.empty()) {
+    if (ShmBuffer* target = FreeBuffer()) Draw(*target);
+  }
+  // An acknowledged configure takes effect at a commit: sway waits for it before it lays the
+  // windows out again, also when nothing changed to draw.
+  if (ackUncommitted_) {
+    ackUncommitted_ = false;
+    wl_surface_commit(surface_.get());
+  }
 }
 
 ShmBuffer* Surface::FreeBuffer() {
@@ -310,6 +320,7 @@ void Surface::Draw(ShmBuffer& Target) {
   frame_.reset(wl_surface_frame(surface_.get()));
   wl_callback_add_listener(frame_.get(), &frameListener, this);
   wl_surface_commit(surface_.get());
+  ackUncommitted_ = false;
   Target.Attached();
   front_ = &Target;
 }

@@ -51,7 +51,7 @@ class Surface : public backend::SurfaceWindow, private RoleEvents {
   // Whether a frame is with the compositor: the next waits for its callback.
   bool Drawing() const { return frame_ != nullptr; }
   // Whether something waits to be drawn or told.
-  bool Waiting() const { return !damage_.empty() || resizeUntold_; }
+  bool Waiting() const { return !damage_.empty() || resizeUntold_ || ackUncommitted_; }
   // Draws what waits, when a buffer is free and the compositor wants a frame.
   void PaintIfDue();
 
@@ -90,6 +90,7 @@ class Surface : public backend::SurfaceWindow, private RoleEvents {
   Size assigned_;  // the size the compositor gave the form, logical; 0 for none
   bool configured_ = false;
   bool resizeUntold_ = false;  // the core has yet to hear of a size it did not ask for
+  bool ackUncommitted_ = false;  // a configure acknowledged, no commit since
 };
 
 }  // namespace vcl::wayland
