@@ -288,7 +288,12 @@ ShmBuffer* Surface::FreeBuffer() {
 void Surface::Draw(ShmBuffer& Target) {
   std::vector<backend::Rect> areas = std::move(damage_);
   damage_.clear();
-  // What this buffer missed of earlier frames comes from the one on screen.
+  // What this buffer missed of earlier frames comes from the one on screen, unless a paint now
+  // covers it anyway (a click repaints the picture the last click painted).
+  const bool covered = std::any_of(areas.begin(), areas.end(), [&](const backend::Rect& Area) {
+    return Intersection(Area, Target.missed) == Target.missed;
+  });
+  if (covered) Target.missed = {};
   if (!Target.missed.Empty()) {
     if (front_ != nullptr && front_ != &Target && front_->Width() == Target.Width() &&
         front_->Height() == Target.Height()) {
