@@ -23,8 +23,10 @@ class VirtualPointer {
   VirtualPointer(const VirtualPointer&) = delete;
   VirtualPointer& operator=(const VirtualPointer&) = delete;
 
-  // To the device pixel (X, Y) of the first output.
+  // To the device pixel (X, Y) of the first output, whose size this is.
   void MoveTo(int X, int Y);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // A Linux input button code (BTN_LEFT ...).
   void Button(std::uint32_t Code, bool Pressed);
 

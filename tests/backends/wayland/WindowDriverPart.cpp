@@ -70,7 +70,13 @@ VirtualPointer& Pointer() {
   return pointer;
 }
 
-void PointerTo(int X, int Y) {
+// sway tiles a new form over the output a moment after it maps it: input waits for that.
+void PointerTo(const vcl::TForm& Form, int X, int Y) {
+  const auto bound = std::chrono::steady_clock::now() + FlushBound;
+  while ((Form.ClientWidth() != Pointer().Width() || Form.ClientHeight() != Pointer().Height()) &&
+         std::chrono::steady_clock::now() < bound) {
+    WaitOnce(Slice);
+  }
   Pointer().MoveTo(X, Y);
 }
 
@@ -141,18 +147,18 @@ void KeyUp(const vcl::TForm& Form, vcl::TKey Key) {
   SurfaceOf(Form).Events().KeyUp(Key, {});
 }
 
-void Press(const vcl::TForm&, int X, int Y, int Button) {
-  PointerTo(X, Y);
+void Press(const vcl::TForm& Form, int X, int Y, int Button) {
+  PointerTo(Form, X, Y);
   PointerButton(Button, true);
   buttonHeld = true;
 }
 
-void MoveTo(const vcl::TForm&, int X, int Y) {
-  PointerTo(X, Y);
+void MoveTo(const vcl::TForm& Form, int X, int Y) {
+  PointerTo(Form, X, Y);
 }
 
-void Release(const vcl::TForm&, int X, int Y, int Button) {
-  PointerTo(X, Y);
+void Release(const vcl::TForm& Form, int X, int Y, int Button) {
+  PointerTo(Form, X, Y);
   PointerButton(Button, false);
   buttonHeld = false;
 }
