@@ -63,6 +63,12 @@ void Run(const std::string& Command) {
   if (result.ExitCode != 0) throw std::runtime_error(Command + " failed: " + result.Output);
 }
 
+}  // namespace
+
+void Flush(const vcl::TForm& Form);
+
+namespace {
+
 // The driver's own pointer in sway's seat. The form covers the output, so a client point is the
 // output's.
 VirtualPointer& Pointer() {
@@ -70,13 +76,15 @@ VirtualPointer& Pointer() {
   return pointer;
 }
 
-// sway tiles a new form over the output a moment after it maps it: input waits for that.
+// sway tiles a new form over the output a moment after it maps it, and moves it there once the
+// form has committed a frame of the new size: input waits for both.
 void PointerTo(const vcl::TForm& Form, int X, int Y) {
   const auto bound = std::chrono::steady_clock::now() + FlushBound;
   while ((Form.ClientWidth() != Pointer().Width() || Form.ClientHeight() != Pointer().Height()) &&
          std::chrono::steady_clock::now() < bound) {
     WaitOnce(Slice);
   }
+  Flush(Form);
   Pointer().MoveTo(X, Y);
 }
 
