@@ -132,6 +132,9 @@ void BM_WaylandButtonClick(benchmark::State& State, bench::CodePath Path) {
     const bench::CodePathLimit limit(Path);
     uitest::FormDriver form;
     form.WriteSampleFile(uitest::SampleFile([](int, int) { return FixtureSample; }));
+    // The first click brings the picture and its scroll bars: the ones measured repeat it. It
+    // comes before the floor's window, which sway tiles beside the form for a while.
+    form.ClickButton();
     std::vector<double> clickWall, clickCpu, floorWall, floorCpu;
     {
       bench::WaylandClickFloor floor;
@@ -144,8 +147,6 @@ void BM_WaylandButtonClick(benchmark::State& State, bench::CodePath Path) {
       }
     }
     wl_display* display = wayland->Display().Display();
-    // The first click brings the picture and its scroll bars: the ones measured repeat it.
-    form.ClickButton();
     bool drawn = true;
     for (auto _ : State) {
       State.PauseTiming();

@@ -79,6 +79,7 @@ VirtualPointer& Pointer() {
 // sway tiles a new form over the output a moment after it maps it, and moves it there once the
 // form has committed a frame of the new size: input waits for both.
 void PointerTo(const vcl::TForm& Form, int X, int Y) {
+  Flush(Form);
   const auto bound = std::chrono::steady_clock::now() + FlushBound;
   while ((Form.ClientWidth() != Pointer().Width() || Form.ClientHeight() != Pointer().Height()) &&
          std::chrono::steady_clock::now() < bound) {
