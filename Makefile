@@ -78,6 +78,9 @@ run-windows: windows
 bench: build
 	bash tests/run-in-xvfb.sh $(BUILD)/bench/imaview-bench --benchmark_repetitions=9 \
 		--benchmark_report_aggregates_only=true
+	bash tests/wayland/run-in-sway.sh --input $(BUILD)/tests/wayland/client/wl-virtual-input \
+		$(BUILD)/bench/wayland/imaview-bench-wayland --benchmark_repetitions=9 \
+		--benchmark_report_aggregates_only=true
 
 # The Windows benchmarks under Wine, in a prefix, wineserver and Xvfb of their own inside
 # $(WINDOWS_BUILD): start-up and the click, each against a bare Win32 program in the same run.

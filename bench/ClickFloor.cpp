@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "FormDriver.h"
+#include "bench/GreyMapping.h"
 #include "image/ImageConstants.h"
 
 namespace bench {
@@ -26,28 +27,6 @@ struct Freer {
 struct ImageDestroyer {
   void operator()(XImage* Image) const { XDestroyImage(Image); }
 };
-
-[[gnu::always_inline]] inline void MapGreys(const std::uint8_t* Samples, std::uint32_t* Pixels) {
-  for (std::size_t i = 0; i < PixelCount; ++i) {
-    const unsigned sample = static_cast<unsigned>(Samples[2 * i] << 8 | Samples[2 * i + 1]);
-    const std::uint32_t grey = (sample >> 4) & 0xFF;
-    Pixels[i] = grey << 16 | grey << 8 | grey;
-  }
-}
-
-[[gnu::target("arch=x86-64-v4")]] void MapGreysAvx512(const std::uint8_t* Samples,
-                                                      std::uint32_t* Pixels) {
-  MapGreys(Samples, Pixels);
-}
-
-[[gnu::target("arch=x86-64-v3")]] void MapGreysAvx2(const std::uint8_t* Samples,
-                                                    std::uint32_t* Pixels) {
-  MapGreys(Samples, Pixels);
-}
-
-void MapGreysSse2(const std::uint8_t* Samples, std::uint32_t* Pixels) {
-  MapGreys(Samples, Pixels);
-}
 
 }  // namespace
 
@@ -87,17 +66,7 @@ void ClickFloor::Press(CodePath Path) {
 
   auto* pixels = static_cast<std::uint32_t*>(std::malloc(PixelCount * sizeof(std::uint32_t)));
   if (pixels == nullptr) throw std::runtime_error("out of memory");
-  switch (Path) {
-    case CodePath::Avx512:
-      MapGreysAvx512(samples.get(), pixels);
-      break;
-    case CodePath::Avx2:
-      MapGreysAvx2(samples.get(), pixels);
-      break;
-    case CodePath::Sse2:
-      MapGreysSse2(samples.get(), pixels);
-      break;
-  }
+  MapGreys(Path, samples.get(), pixels);
   const int screen = DefaultScreen(d);
   const std::unique_ptr<XImage, ImageDestroyer> image(
       XCreateImage(d, DefaultVisual(d, screen), static_cast<unsigned>(DefaultDepth(d, screen)),

@@ -69,3 +69,17 @@ function(imaview_add_wayland_test name compositor)
   add_test(NAME ${name} COMMAND bash ${runner} ${options} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS "wayland;${compositor}")
 endfunction()
+
+# Runs a test program that shows real windows once more in headless sway at each output scale
+# given, as <target>_sway_scale<n>: there PickBackend() picks the Wayland backend, and the
+# Linux window driver its Wayland part.
+#   imaview_add_sway_runs(<target> <scale>...)
+function(imaview_add_sway_runs target)
+  foreach(scale IN LISTS ARGN)
+    set(name ${target}_sway_scale${scale})
+    add_test(NAME ${name}
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/wayland/run-in-sway.sh --scale ${scale}
+                     --input $<TARGET_FILE:wl-virtual-input> $<TARGET_FILE:${target}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS "gui;wayland;sway")
+  endforeach()
+endfunction()

@@ -20,6 +20,8 @@ for _ in $(seq 300); do
 done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
+# X11 it is, also when run from a Wayland session: the program would pick Wayland there.
+unset WAYLAND_DISPLAY
 status=0
 "$@" || status=$?
 exit "$status"

@@ -145,6 +145,7 @@ void ObservedSurface::FocusChanged(bool Focused) {
 }
 
 bool ObservedSurface::KeyDown(vcl::TKey Key, vcl::TShiftState Shift) {
+  if (owner_.onKeyDown) owner_.onKeyDown(Key);
   return core_.KeyDown(Key, Shift);
 }
 

@@ -125,6 +125,8 @@ class ObservedBackend : public vcl::backend::Backend {
 
   // Runs instead of each wait of the loop while set; it may close a box or hand a window events.
   std::function<void()> onWait;
+  // Sees each key press a surface reports, auto-repeats included.
+  std::function<void(vcl::TKey)> onKeyDown;
 
   // For the surfaces.
   void Forget(ObservedSurface& Gone);

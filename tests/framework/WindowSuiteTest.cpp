@@ -3,6 +3,7 @@
 // run is skipped by a capability of its Backend, never by its name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -16,18 +17,16 @@
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/backend/Backend.h"
+#include "framework/drawn/ClassicLook.h"
+#include "framework/drawn/FormView.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using vcl::TKey;
 
-// ScrollBox1's place in the form's client area and its sunken edge, as the form describes them.
-constexpr int BoxLeft = 24;
-constexpr int BoxTop = 16;
+// ScrollBox1's sunken edge at a device scale of 1.
 constexpr int Edge = 2;
-constexpr int ClientX = BoxLeft + Edge;
-constexpr int ClientY = BoxTop + Edge;
 
 // The test picture's colour at (x, y): every pixel its own.
 COLORREF Colour(int X, int Y) {
@@ -79,10 +78,21 @@ class WindowSuiteTest : public testing::Test {
     }
     return "none";
   }
+  // The corner of ScrollBox1's client area in the form's: its place (scaled with the form's
+  // text) and its sunken edge (grown with a drawn form's device scale).
+  int ClientX() const { return Box().Left() + EdgeWidth(); }
+  int ClientY() const { return Box().Top() + EdgeWidth(); }
+  int EdgeWidth() const {
+    const auto* drawn = dynamic_cast<const vcl::drawn::FormView*>(&form_->FormView());
+    return Edge * (drawn != nullptr ? vcl::drawn::LinePixels(drawn->DeviceScale()) : 1);
+  }
+  // A picture side past the box's, so that both bars show: 256 as the form is designed, more
+  // where the form's scale made the box larger.
+  int ScrollingSide() const { return std::max(256, 2 * Box().Width()); }
   // The box's vertical bar, in the form's client coordinates: x from its left edge, its ends.
-  int VertBarX() const { return ClientX + Box().ClientWidth(); }
-  int VertBarWidth() const { return Box().Width() - 2 * Edge - Box().ClientWidth(); }
-  int VertBarBottom() const { return ClientY + Box().ClientHeight(); }
+  int VertBarX() const { return ClientX() + Box().ClientWidth(); }
+  int VertBarWidth() const { return Box().Width() - 2 * EdgeWidth() - Box().ClientWidth(); }
+  int VertBarBottom() const { return ClientY() + Box().ClientHeight(); }
 
  private:
   vcl::TApplicationScope app_;
@@ -102,51 +112,56 @@ const Row Rows[] = {
      [](WindowSuiteTest& T) {
        const COLORREF face = fwtest::WindowDriver::Shown(vcl::clBtnFace);
        EXPECT_EQ(T.At(5, 5), face) << "the form";
-       EXPECT_EQ(T.At(ClientX + 20, ClientY + 20), face) << "the empty image over the box";
-       EXPECT_EQ(T.At(ClientX + 170, ClientY + 130), face) << "the box";
+       EXPECT_EQ(T.At(T.ClientX() + 20, T.ClientY() + 20), face) << "the empty image over the box";
+       EXPECT_EQ(T.At(T.ClientX() + 170, T.ClientY() + 130), face) << "the box";
      }},
     {"ARedFormIsRedAndItsScrollBoxWithIt",
      [](WindowSuiteTest& T) {
        T.Form().SetColor(0x0000FF);
        EXPECT_EQ(T.At(5, 5), 0x0000FFu);
-       EXPECT_EQ(T.At(ClientX + 170, ClientY + 130), 0x0000FFu) << "the box inherits it";
-       EXPECT_EQ(T.At(ClientX + 20, ClientY + 20), 0x0000FFu) << "the empty image shows it";
+       EXPECT_EQ(T.At(T.ClientX() + 170, T.ClientY() + 130), 0x0000FFu) << "the box inherits it";
+       EXPECT_EQ(T.At(T.ClientX() + 20, T.ClientY() + 20), 0x0000FFu) << "the empty image shows it";
      }},
     {"AScrollBoxInheritsANonDefaultColourUnderItsPicture",
      [](WindowSuiteTest& T) {
        T.Form().Image1->SetAutoSize(false);
        T.AssignPicture(20, 10);
        T.Form().SetColor(0x00A000);
-       EXPECT_EQ(T.At(ClientX + 30, ClientY + 30), 0x00A000u) << "the image erases its area";
-       EXPECT_EQ(T.At(ClientX + 170, ClientY + 130), 0x00A000u);
-       EXPECT_EQ(T.At(ClientX + 3, ClientY + 4), Colour(3, 4));
+       EXPECT_EQ(T.At(T.ClientX() + 30, T.ClientY() + 30), 0x00A000u)
+           << "the image erases its area";
+       EXPECT_EQ(T.At(T.ClientX() + 170, T.ClientY() + 130), 0x00A000u);
+       EXPECT_EQ(T.At(T.ClientX() + 3, T.ClientY() + 4), Colour(3, 4));
      }},
     {"AnAutoSizedPictureShowsOneToOneFromTheTopLeftAndScrolls",
      [](WindowSuiteTest& T) {
-       T.AssignPicture(256, 256);
-       EXPECT_EQ(T.Form().Image1->Width(), 256);
+       const int side = T.ScrollingSide();
+       T.AssignPicture(side, side);
+       EXPECT_EQ(T.Form().Image1->Width(), side);
        for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {100, 37}, {150, 110}}) {
-         EXPECT_EQ(T.At(ClientX + x, ClientY + y), Colour(x, y)) << x << ", " << y;
+         EXPECT_EQ(T.At(T.ClientX() + x, T.ClientY() + y), Colour(x, y)) << x << ", " << y;
        }
        T.Box().VertScrollBar().SetPosition(8);
        T.Box().HorzScrollBar().SetPosition(T.Box().HorzScrollBar().MaxPosition());
        const int left = T.Box().HorzScrollBar().Position();
-       EXPECT_EQ(T.At(ClientX, ClientY), Colour(left, 8));
-       EXPECT_EQ(T.At(ClientX + T.Box().ClientWidth() - 1, ClientY), Colour(255, 8))
+       EXPECT_EQ(T.At(T.ClientX(), T.ClientY()), Colour(left, 8));
+       EXPECT_EQ(T.At(T.ClientX() + T.Box().ClientWidth() - 1, T.ClientY()), Colour(side - 1, 8))
            << "the last column in view at the largest position";
      }},
     {"WithoutAutoSizeAPictureIsClippedNotStretchedNorCentred",
      [](WindowSuiteTest& T) {
        T.Form().Image1->SetAutoSize(false);
+       const int size = T.Form().Image1->Width();  // as the form laid it out
        T.AssignPicture(256, 256);
-       EXPECT_EQ(T.Form().Image1->Width(), 105);
+       EXPECT_EQ(T.Form().Image1->Width(), size);
        EXPECT_FALSE(T.Box().VertScrollBar().IsScrollBarVisible());
-       EXPECT_EQ(T.At(ClientX + 104, ClientY + 104), Colour(104, 104));
-       EXPECT_EQ(T.At(ClientX + 105, ClientY + 10), fwtest::WindowDriver::Shown(vcl::clBtnFace));
+       EXPECT_EQ(T.At(T.ClientX() + size - 1, T.ClientY() + size - 1), Colour(size - 1, size - 1));
+       EXPECT_EQ(T.At(T.ClientX() + size, T.ClientY() + 10),
+                 fwtest::WindowDriver::Shown(vcl::clBtnFace));
        T.AssignPicture(20, 10);
-       EXPECT_EQ(T.At(ClientX, ClientY), Colour(0, 0));
-       EXPECT_EQ(T.At(ClientX + 19, ClientY + 9), Colour(19, 9));
-       EXPECT_EQ(T.At(ClientX + 20, ClientY + 9), fwtest::WindowDriver::Shown(vcl::clBtnFace));
+       EXPECT_EQ(T.At(T.ClientX(), T.ClientY()), Colour(0, 0));
+       EXPECT_EQ(T.At(T.ClientX() + 19, T.ClientY() + 9), Colour(19, 9));
+       EXPECT_EQ(T.At(T.ClientX() + 20, T.ClientY() + 9),
+                 fwtest::WindowDriver::Shown(vcl::clBtnFace));
      }},
     {"TabKeepsToTabStopsWhileArrowsVisitEveryChild",
      [](WindowSuiteTest& T) {
@@ -155,7 +170,7 @@ const Row Rows[] = {
          bool shift;
          const char* focused;
        };
-       const Step steps[] = {{TKey::Tab, false, "Button1"},  {TKey::Tab, true, "Button1"},
+       const Step steps[] = {{TKey::Tab, false, "Button1"},      {TKey::Tab, true, "Button1"},
                              {TKey::Right, false, "ScrollBox1"}, {TKey::Right, false, "Button1"},
                              {TKey::Left, false, "ScrollBox1"},  {TKey::Tab, false, "Button1"},
                              {TKey::Down, false, "ScrollBox1"},  {TKey::Up, false, "Button1"},
@@ -173,12 +188,12 @@ const Row Rows[] = {
      }},
     {"TheBarsArrowsStepEightPixelsAndTheTrackAPage",
      [](WindowSuiteTest& T) {
-       T.AssignPicture(256, 256);
+       T.AssignPicture(T.ScrollingSide(), T.ScrollingSide());
        const vcl::TControlScrollBar& vert = T.Box().VertScrollBar();
        const int page = vert.VisibleExtent();
        const int x = T.VertBarX() + T.VertBarWidth() / 2;
        const int downArrow = T.VertBarBottom() - T.VertBarWidth() / 2;
-       const int upArrow = ClientY + T.VertBarWidth() / 2;
+       const int upArrow = T.ClientY() + T.VertBarWidth() / 2;
        const auto clickAt = [&](int Y, int Expected) {
          T.Driver().Click(x, Y);
          EXPECT_TRUE(T.WaitFor([&] { return vert.Position() == Expected; }))
@@ -187,17 +202,17 @@ const Row Rows[] = {
        };
        clickAt(downArrow, 8);
        clickAt(upArrow, 0);
-       clickAt(upArrow, 0);  // clamped at the top
+       clickAt(upArrow, 0);                                            // clamped at the top
        const int trackEnd = T.VertBarBottom() - T.VertBarWidth() - 2;  // just above the arrow
        clickAt(trackEnd, page);
        clickAt(trackEnd, vert.MaxPosition());  // clamped at the bottom
      }},
     {"DraggingTheThumbMovesTheContentsOnlyOnRelease",
      [](WindowSuiteTest& T) {
-       T.AssignPicture(256, 256);
+       T.AssignPicture(T.ScrollingSide(), T.ScrollingSide());
        const vcl::TControlScrollBar& vert = T.Box().VertScrollBar();
        const int x = T.VertBarX() + T.VertBarWidth() / 2;
-       const int y = ClientY + T.VertBarWidth() + 4;  // on the thumb at the top of the track
+       const int y = T.ClientY() + T.VertBarWidth() + 4;  // on the thumb at the top of the track
        T.Driver().Press(x, y);
        T.Driver().MoveTo(x, y + 10);
        T.Driver().MoveTo(x, y + 30);

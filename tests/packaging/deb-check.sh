@@ -37,6 +37,9 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 # Package names only: alternatives and version constraints dropped.
 declared="$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g; /^$/d')"
+# Loaded at run time by libdecor, so no NEEDED entry below names it.
+grep -qxF libdecor-0-plugin-1-cairo <<<"$declared" ||
+  fail "Depends does not name libdecor-0-plugin-1-cairo, libdecor's frames on GNOME"
 
 # --- lintian: no error and no warning; info-level notes are shown --------------------------
 lintian_status=0

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "FormDriver.h"
 #include "ErrorBoxWatch.h"
+#include "FormDriver.h"
 #include "framework/TApplication.h"
 #include "framework/TKey.h"
 #include "framework/TPicture.h"
+#include "framework/backend/Backend.h"
 #include "image/ImageConstants.h"
 #include "ui/Unit1.h"
 
@@ -131,6 +132,9 @@ TEST_F(Form1Test, HasTheLayoutAndPropertiesOfItsFormDescription) {
     EXPECT_EQ(row.control->Parent(), row.parent);
     EXPECT_EQ(row.control->Left(), row.left);
     EXPECT_EQ(row.control->Top(), row.top);
+    // A window system that places windows itself may size them too (a tiling compositor):
+    // there the form's outer size is its choice.
+    if (row.control == &f && !vcl::backend::Current().CanPlaceWindows()) continue;
     EXPECT_EQ(row.control->Width(), row.width);
     EXPECT_EQ(row.control->Height(), row.height);
   }

@@ -103,6 +103,12 @@ if [[ -n "$input" ]]; then
   grep -q '^ready$' "$runtime/input.log" ||
     { cat "$runtime/input.log" >&2; echo "run-in-sway: no virtual input devices" >&2; exit 1; }
 fi
+# The sockets reach every user, as an X server's do: a test that drops root's rights to nobody
+# still reads the screen and moves the pointer.
+if ((EUID == 0)); then
+  chmod 0711 "$runtime"
+  chmod 0666 "$socket" "$ipc"
+fi
 echo "run-in-sway: ready in $((($(date +%s%N) - start) / 1000000)) ms (scale $scale)" >&2
 
 export WAYLAND_DISPLAY="$socket" SWAYSOCK="$ipc" IMAVIEW_SWAYSOCK="$ipc"

@@ -1,4 +1,6 @@
-#include "WindowDriver.h"
+// The Linux window driver's X11 part (WindowDriverParts.h), on FLTK: keys through FLTK's event
+// entry, the mouse and a held key through XTest, pixels through Xlib.
+#include "WindowDriverParts.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
@@ -16,9 +18,8 @@
 #include "GuiDriver.h"
 #include "framework/TForm.h"
 #include "framework/backend/Backend.h"
-#include "framework/drawn/ClassicLook.h"
 
-namespace fwtest {
+namespace fwtest::x11 {
 
 namespace {
 
@@ -55,48 +56,50 @@ KeyCodes CodesOf(vcl::TKey Key) {
 
 }  // namespace
 
-void WindowDriver::Flush() {
+void Flush(const vcl::TForm&) {
   Fl::check();
   Fl::flush();
   XSync(fl_display, False);
   Fl::check();
 }
 
-void WindowDriver::Wait(std::chrono::milliseconds Time) {
+void Wait(const vcl::TForm&, std::chrono::milliseconds Time) {
   // The backend's own timers run between FLTK's waits.
   const auto end = std::chrono::steady_clock::now() + Time;
-  for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+  for (auto now = std::chrono::steady_clock::now(); now < end;
+       now = std::chrono::steady_clock::now()) {
     Fl::wait(std::min(0.01, std::chrono::duration<double>(end - now).count()));
     vcl::backend::Current().ProcessEvents();
   }
 }
 
-void WindowDriver::SendKey(vcl::TKey Key, vcl::TShiftState Shift) {
+void SendKey(const vcl::TForm& Form, vcl::TKey Key, vcl::TShiftState Shift) {
   const KeyCodes codes = CodesOf(Key);
   Fl::e_keysym = codes.fltk;
-  Fl::e_state = (Shift.Shift ? FL_SHIFT : 0) | (Shift.Ctrl ? FL_CTRL : 0) | (Shift.Alt ? FL_ALT : 0);
+  Fl::e_state =
+      (Shift.Shift ? FL_SHIFT : 0) | (Shift.Ctrl ? FL_CTRL : 0) | (Shift.Alt ? FL_ALT : 0);
   Fl::e_text = const_cast<char*>(codes.text);
   Fl::e_length = static_cast<int>(std::string(codes.text).size());
-  Fl_Window& window = WindowOf(form_);
+  Fl_Window& window = WindowOf(Form);
   Fl::handle(FL_KEYDOWN, &window);
   Fl::handle(FL_KEYUP, &window);
   Fl::e_state = 0;
 }
 
-void WindowDriver::KeyDown(vcl::TKey Key) {
+void KeyDown(const vcl::TForm& Form, vcl::TKey Key) {
   const KeyCodes codes = CodesOf(Key);
   Fl::e_keysym = codes.fltk;
   Fl::e_state = 0;
   Fl::e_text = const_cast<char*>(codes.text);
   Fl::e_length = static_cast<int>(std::string(codes.text).size());
-  Fl::handle(FL_KEYDOWN, &WindowOf(form_));
+  Fl::handle(FL_KEYDOWN, &WindowOf(Form));
 }
 
-void WindowDriver::KeyUp(vcl::TKey Key) {
+void KeyUp(const vcl::TForm& Form, vcl::TKey Key) {
   Fl::e_keysym = CodesOf(Key).fltk;
   Fl::e_state = 0;
   Fl::e_length = 0;
-  Fl::handle(FL_KEYUP, &WindowOf(form_));
+  Fl::handle(FL_KEYUP, &WindowOf(Form));
 }
 
 namespace {
@@ -113,29 +116,24 @@ void PointerTo(const vcl::TForm& Form, int X, int Y) {
 
 }  // namespace
 
-void WindowDriver::Click(int X, int Y) {
-  Press(X, Y);
-  Release(X, Y);
-}
-
-void WindowDriver::Press(int X, int Y, int Button) {
-  PointerTo(form_, X, Y);
+void Press(const vcl::TForm& Form, int X, int Y, int Button) {
+  PointerTo(Form, X, Y);
   XTestFakeButtonEvent(fl_display, static_cast<unsigned>(Button), True, CurrentTime);
   XFlush(fl_display);
 }
 
-void WindowDriver::MoveTo(int X, int Y) {
-  PointerTo(form_, X, Y);
+void MoveTo(const vcl::TForm& Form, int X, int Y) {
+  PointerTo(Form, X, Y);
   XFlush(fl_display);
 }
 
-void WindowDriver::Release(int X, int Y, int Button) {
-  PointerTo(form_, X, Y);
+void Release(const vcl::TForm& Form, int X, int Y, int Button) {
+  PointerTo(Form, X, Y);
   XTestFakeButtonEvent(fl_display, static_cast<unsigned>(Button), False, CurrentTime);
   XFlush(fl_display);
 }
 
-int WindowDriver::HoldKey(vcl::TKey Key, std::chrono::milliseconds Time) {
+int HoldKey(const vcl::TForm& Form, vcl::TKey Key, std::chrono::milliseconds Time) {
   // A short delay and a fast rate, so that the hold spans many repeats.
   constexpr unsigned RepeatDelayMs = 100;
   constexpr unsigned RepeatIntervalMs = 20;
@@ -151,22 +149,22 @@ int WindowDriver::HoldKey(vcl::TKey Key, std::chrono::milliseconds Time) {
   } presses{XKeysymToKeycode(fl_display, CodesOf(Key).sym)};
   XAutoRepeatOn(fl_display);
   XkbSetAutoRepeatRate(fl_display, XkbUseCoreKbd, RepeatDelayMs, RepeatIntervalMs);
-  XSetInputFocus(fl_display, fl_xid(&WindowOf(form_)), RevertToParent, CurrentTime);
+  XSetInputFocus(fl_display, fl_xid(&WindowOf(Form)), RevertToParent, CurrentTime);
   Fl::add_system_handler(&Presses::Count, &presses);
   XTestFakeKeyEvent(fl_display, presses.key, True, CurrentTime);
   XFlush(fl_display);
   const auto release = std::chrono::steady_clock::now() + Time;
-  while (std::chrono::steady_clock::now() < release) Wait(std::chrono::milliseconds(10));
+  while (std::chrono::steady_clock::now() < release) Wait(Form, std::chrono::milliseconds(10));
   XTestFakeKeyEvent(fl_display, presses.key, False, CurrentTime);
   XSync(fl_display, False);
-  Flush();
+  Flush(Form);
   Fl::remove_system_handler(&Presses::Count);
   return presses.count;
 }
 
-std::vector<COLORREF> WindowDriver::Screen(int X, int Y, int W, int H) {
-  Flush();
-  XImage* shot = XGetImage(fl_display, fl_xid(&WindowOf(form_)), X, Y, static_cast<unsigned>(W),
+std::vector<COLORREF> Screen(const vcl::TForm& Form, int X, int Y, int W, int H) {
+  Flush(Form);
+  XImage* shot = XGetImage(fl_display, fl_xid(&WindowOf(Form)), X, Y, static_cast<unsigned>(W),
                            static_cast<unsigned>(H), AllPlanes, ZPixmap);
   if (shot == nullptr) throw std::runtime_error("cannot read the window's pixels");
   std::vector<COLORREF> colours;
@@ -182,9 +180,4 @@ std::vector<COLORREF> WindowDriver::Screen(int X, int Y, int W, int H) {
   return colours;
 }
 
-COLORREF WindowDriver::Shown(vcl::TColor Colour) {
-  const vcl::backend::Rgb rgb = vcl::drawn::ToRgb(Colour);
-  return (rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16;
-}
-
-}  // namespace fwtest
+}  // namespace fwtest::x11

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/linux/EventLoop.h"
+#include "backends/linux/FreeTypeText.h"
+#include "backends/wayland/Handles.h"
+#include "framework/backend/Backend.h"
+#include "framework/backend/TimerQueue.h"
+
+namespace vcl::wayland {
+
+class Connection;
+class Libdecor;
+class Role;
+class RoleEvents;
+class Seat;
+class Surface;
+
+// Wayland as a surface backend on libwayland-client: the core draws each window into wl_shm
+// buffers with PixelGraphics and FreeType's text, one buffer pixel to one device pixel. The
+// loop polls the compositor's socket (linuxui::EventLoop) and runs the timers between waits.
+// Wayland has no window positions: windows cannot be placed, and a form cannot start
+// minimised.
+class Backend : public backend::Backend {
+ public:
+  // The compositor WAYLAND_DISPLAY names, when it is set, not empty, and it answers; else null
+  // (libwayland alone would try wayland-0).
+  static std::unique_ptr<Backend> Connect();
+  explicit Backend(std::unique_ptr<Connection> Display);
+  ~Backend() override;
+
+  bool CanPlaceWindows() const override { return false; }
+  bool CanStartMinimized() const override { return false; }
+  void WaitForEvents() override;
+  void ProcessEvents() override;
+  TimerId StartTimer(std::chrono::milliseconds Delay, std::function<void()> Callback) override;
+  void StopTimer(TimerId Id) override;
+  backend::TextExtent MeasureText(const backend::FontSpec& Font, std::string_view Utf8) override;
+  std::unique_ptr<backend::SurfaceWindow> CreateSurface(const backend::SurfaceSpec& Spec,
+                                                        backend::SurfaceEvents& Events) override;
+
+  // For the surfaces and the seat.
+  Connection& Display() const { return *display_; }
+  linuxui::FreeTypeText& Text() { return text_; }
+  std::uint32_t InputSerial() const;
+  void Add(Surface& Made);
+  void Forget(Surface& Gone);
+  // Ours among the compositor's surfaces (libdecor's frame is not), and the menu shown.
+  Surface* Find(const wl_surface* Proxy) const;
+  Surface* OpenPopup() const;
+  // A toplevel's role: framed by the compositor where it offers frames, else by libdecor.
+  std::unique_ptr<Role> MakeToplevel(wl_surface* Proxy, RoleEvents& Events);
+  // Asks the compositor to give Window the keyboard (xdg_activation_v1, where offered).
+  void Activate(Surface& Window);
+
+ private:
+  static backend::TimerQueue::Time Now();
+  // Draws what every surface has waiting and sends it.
+  void PaintAll();
+
+  std::unique_ptr<Connection> display_;
+  linuxui::EventLoop loop_;
+  backend::TimerQueue timers_;
+  linuxui::FreeTypeText text_;
+  std::unique_ptr<Seat> seat_;
+  std::unique_ptr<Libdecor> libdecor_;
+  std::vector<Surface*> surfaces_;
+  struct Activation {
+    Backend* Owner;
+    Surface* Target;
+    Handle<xdg_activation_token_v1> Token;
+  };
+  std::list<Activation> activations_;
+};
+
+}  // namespace vcl::wayland

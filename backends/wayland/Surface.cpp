@@ -1,0 +1,333 @@
+#include "backends/wayland/Surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/wayland/Backend.h"
+#include "backends/wayland/Connection.h"
+#include "backends/wayland/XdgPopup.h"
+#include "framework/backend/PixelGraphics.h"
+
+namespace vcl::wayland {
+namespace {
+
+constexpr int ScaleDenominator = 120;  // wp_fractional_scale_v1's unit
+constexpr int DesignPixelsPerInch = 96;
+constexpr std::size_t MostAreas = 8;          // more damaged boxes than this are painted as one
+constexpr std::uint32_t Opaque = 0xFF000000;  // weston's screenshots read xrgb's alpha byte
+
+// Whether two boxes overlap or touch, so that one box paints both at little cost.
+bool Adjoin(const backend::Rect& A, const backend::Rect& B) {
+  return A.x <= B.Right() && B.x <= A.Right() && A.y <= B.Bottom() && B.y <= A.Bottom();
+}
+
+void CopyArea(const ShmBuffer& From, ShmBuffer& To, const backend::Rect& Area) {
+  const backend::PixelBuffer from = From.Pixels();
+  const backend::PixelBuffer to = To.Pixels();
+  for (int y = Area.y; y < Area.Bottom(); ++y) {
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * from.Stride + Area.x;
+    std::copy_n(from.Pixels + row, Area.w, to.Pixels + row);
+  }
+}
+
+void MakeOpaque(ShmBuffer& Target, const backend::Rect& Area) {
+  const backend::PixelBuffer pixels = Target.Pixels();
+  const std::size_t width = static_cast<std::size_t>(Area.w);
+  for (int y = Area.y; y < Area.Bottom(); ++y) {
+    std::uint32_t* row = pixels.Pixels + static_cast<std::ptrdiff_t>(y) * pixels.Stride + Area.x;
+    for (std::size_t x = 0; x < width; ++x) row[x] |= Opaque;
+  }
+}
+
+}  // namespace
+
+Surface::Surface(Backend& Owner, const backend::SurfaceSpec& Spec, backend::SurfaceEvents& Events)
+    : owner_(Owner),
+      spec_(Spec),
+      events_(Events),
+      surface_(wl_compositor_create_surface(Owner.Display().Compositor())),
+      caption_(Spec.Caption),
+      scale120_(Spec.Parent != nullptr ? static_cast<Surface*>(Spec.Parent)->scale120_
+                                       : Owner.Display().LargestScale() * ScaleDenominator),
+      origin_{Spec.Client.x, Spec.Client.y} {
+  static constexpr wl_surface_listener listener{[](void* Data, wl_surface*, wl_output* Output) {
+                                                  auto* self = static_cast<Surface*>(Data);
+                                                  self->outputs_.push_back(Output);
+                                                  self->OutputsChanged();
+                                                },
+                                                [](void* Data, wl_surface*, wl_output* Output) {
+                                                  auto* self = static_cast<Surface*>(Data);
+                                                  std::erase(self->outputs_, Output);
+                                                  self->OutputsChanged();
+                                                }};
+  wl_surface_add_listener(surface_.get(), &listener, this);
+  const Connection& display = Owner.Display();
+  if (display.FractionalScale() != nullptr && display.Viewporter() != nullptr) {
+    viewport_.reset(wp_viewporter_get_viewport(display.Viewporter(), surface_.get()));
+    fractional_.reset(wp_fractional_scale_manager_v1_get_fractional_scale(display.FractionalScale(),
+                                                                          surface_.get()));
+    static constexpr wp_fractional_scale_v1_listener scaleListener{
+        [](void* Data, wp_fractional_scale_v1*, std::uint32_t Scale120) {
+          static_cast<Surface*>(Data)->SetScale(static_cast<int>(Scale120));
+        }};
+    wp_fractional_scale_v1_add_listener(fractional_.get(), &scaleListener, this);
+  }
+  TakeSize(Spec.Client.w, Spec.Client.h);
+  owner_.Add(*this);
+}
+
+Surface::~Surface() {
+  owner_.Forget(*this);
+  // Gone from the screen now, not at the program's next wait, which may be far off.
+  role_.reset();
+  frame_.reset();
+  fractional_.reset();
+  viewport_.reset();
+  surface_.reset();
+  owner_.Display().Flush();
+}
+
+Surface* Surface::Parent() const {
+  return static_cast<Surface*>(spec_.Parent);
+}
+
+void Surface::Show(ShowState State) {
+  if (role_ != nullptr) {
+    if (State == ShowState::Maximized) role_->SetMaximized();
+    return;
+  }
+  Surface* parent = Parent();
+  if (spec_.Role == backend::SurfaceRole::Popup) {
+    if (parent == nullptr || parent->role_ == nullptr) return;
+    const XdgPopup::Placement at{parent->ToLogical(origin_.x),
+                                 parent->ToLogical(origin_.y),
+                                 {ToLogical(width_), ToLogical(height_)}};
+    role_ = std::make_unique<XdgPopup>(owner_.Display(), surface_.get(), *parent->role_, at,
+                                       owner_.InputSerial(), static_cast<RoleEvents&>(*this));
+  } else {
+    role_ = owner_.MakeToplevel(surface_.get(), *this);
+    role_->SetTitle(caption_);
+    if (!id_.empty()) role_->SetAppId(id_);
+    if (spec_.Role == backend::SurfaceRole::Dialog) {
+      const Size fixed{ToLogical(width_), ToLogical(height_)};
+      role_->SetSizeLimits(fixed, fixed);
+      if (parent != nullptr && parent->role_ != nullptr) role_->SetParent(*parent->role_);
+    } else {
+      role_->SetSizeLimits({ToLogical(spec_.MinWidth), ToLogical(spec_.MinHeight)}, {});
+      if (State == ShowState::Maximized) role_->SetMaximized();
+    }
+  }
+  configured_ = false;
+  role_->Map();
+  if (State == ShowState::MinimizedNoActivate) role_->SetMinimized();
+  Invalidate({0, 0, width_, height_});
+}
+
+void Surface::Hide() {
+  if (role_ == nullptr) return;
+  role_.reset();
+  frame_.reset();
+  configured_ = false;
+  ackUncommitted_ = false;
+  wl_surface_attach(surface_.get(), nullptr, 0, 0);
+  wl_surface_commit(surface_.get());
+  owner_.Display().Flush();
+}
+
+void Surface::SetCaption(const std::string& Caption) {
+  caption_ = Caption;
+  if (role_ != nullptr) role_->SetTitle(caption_);
+}
+
+void Surface::SetApplicationIdentity(const std::string&, const std::string& Id) {
+  // Wayland names a window's program only by its desktop entry: the id.
+  id_ = Id;
+  if (role_ != nullptr) role_->SetAppId(id_);
+}
+
+void Surface::Place(const backend::Rect& Client) {
+  if (spec_.Role == backend::SurfaceRole::Popup) origin_ = {Client.x, Client.y};
+  // A size the compositor gave the form stays until it gives another.
+  if (assigned_.Width > 0 && assigned_.Height > 0) {
+    TakeSize(FromLogical(assigned_.Width), FromLogical(assigned_.Height));
+    if (width_ != Client.w || height_ != Client.h) resizeUntold_ = true;
+  } else {
+    TakeSize(Client.w, Client.h);
+  }
+  if (role_ != nullptr && configured_) role_->Resized({ToLogical(width_), ToLogical(height_)});
+}
+
+void Surface::Invalidate(const backend::Rect& Area) {
+  backend::Rect area = Intersection(Area, {0, 0, width_, height_});
+  if (area.Empty()) return;
+  for (auto it = damage_.begin(); it != damage_.end();) {
+    if (Adjoin(*it, area)) {
+      area = Union(area, *it);
+      damage_.erase(it);
+      it = damage_.begin();
+    } else {
+      ++it;
+    }
+  }
+  damage_.push_back(area);
+  if (damage_.size() > MostAreas) {
+    backend::Rect all;
+    for (const backend::Rect& box : damage_) all = Union(all, box);
+    damage_ = {all};
+  }
+}
+
+void Surface::Activate() {
+  if (role_ != nullptr) owner_.Activate(*this);
+}
+
+int Surface::PixelsPerInch() const {
+  return static_cast<int>(std::lround(DesignPixelsPerInch * DeviceScale()));
+}
+
+backend::Point Surface::ToDevice(double X, double Y) const {
+  return {static_cast<int>(std::floor(X * scale120_ / ScaleDenominator)),
+          static_cast<int>(std::floor(Y * scale120_ / ScaleDenominator))};
+}
+
+void Surface::OutputsChanged() {
+  // With fractional scales the compositor tells the scale itself.
+  if (fractional_ != nullptr || outputs_.empty()) return;
+  int scale = 1;
+  for (const wl_output* output : outputs_)
+    scale = std::max(scale, owner_.Display().ScaleOf(output));
+  SetScale(scale * ScaleDenominator);
+}
+
+RoleEvents::Size Surface::Configured(Size Suggested) {
+  configured_ = true;
+  ackUncommitted_ = true;
+  if (spec_.Role == backend::SurfaceRole::Form && Suggested.Width > 0 && Suggested.Height > 0) {
+    assigned_ = Suggested;
+    const int width = FromLogical(Suggested.Width);
+    const int height = FromLogical(Suggested.Height);
+    if (width != width_ || height != height_) {
+      TakeSize(width, height);
+      resizeUntold_ = false;
+      events_.Resized(width_, height_);
+    }
+  }
+  return {ToLogical(width_), ToLogical(height_)};
+}
+
+void Surface::PopupPlaced(int X, int Y) {
+  const Surface* parent = Parent();
+  if (parent != nullptr) origin_ = {parent->FromLogical(X), parent->FromLogical(Y)};
+}
+
+void Surface::SetScale(int Scale120) {
+  if (Scale120 <= 0 || Scale120 == scale120_) return;
+  scale120_ = Scale120;
+  // The core lays the window out again for the new text height and places it.
+  events_.ScaleChanged(PixelsPerInch(), DeviceScale());
+  if (assigned_.Width > 0 && assigned_.Height > 0) {
+    TakeSize(FromLogical(assigned_.Width), FromLogical(assigned_.Height));
+  } else {
+    TakeSize(width_, height_);
+  }
+  resizeUntold_ = true;
+  Invalidate({0, 0, width_, height_});
+  if (role_ != nullptr && configured_) role_->Resized({ToLogical(width_), ToLogical(height_)});
+}
+
+void Surface::TakeSize(int Width, int Height) {
+  const int width = FromLogical(ToLogical(std::max(1, Width)));
+  const int height = FromLogical(ToLogical(std::max(1, Height)));
+  if (width != Width || height != Height) resizeUntold_ = true;
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  Invalidate({0, 0, width_, height_});
+}
+
+int Surface::ToLogical(int Device) const {
+  return std::max(1, (Device * ScaleDenominator + scale120_ / 2) / scale120_);
+}
+
+int Surface::FromLogical(int Logical) const {
+  if (fractional_ == nullptr) return Logical * (scale120_ / ScaleDenominator);
+  return (Logical * scale120_ + ScaleDenominator / 2) / ScaleDenominator;
+}
+
+void Surface::PaintIfDue() {
+  if (resizeUntold_) {
+    resizeUntold_ = false;
+    events_.Resized(width_, height_);
+  }
+  if (role_ == nullptr || !configured_) return;
+  if (frame_ == nullptr && !damage_.empty()) {
+    if (ShmBuffer* target = FreeBuffer()) Draw(*target);
+  }
+  // An acknowledged configure takes effect at a commit: sway waits for it before it lays the
+  // windows out again, also when nothing changed to draw.
+  if (ackUncommitted_) {
+    ackUncommitted_ = false;
+    wl_surface_commit(surface_.get());
+  }
+}
+
+ShmBuffer* Surface::FreeBuffer() {
+  // The first the compositor does not hold. Two take turns; a third is made only while it holds
+  // both, as wlroots keeps the one before the current until it draws the output again.
+  for (std::unique_ptr<ShmBuffer>& slot : buffers_) {
+    if (slot != nullptr && slot->Busy()) continue;
+    if (slot == nullptr || slot->Width() != width_ || slot->Height() != height_) {
+      if (front_ == slot.get()) front_ = nullptr;
+      slot = std::make_unique<ShmBuffer>(owner_.Display().Shm(), width_, height_);
+    }
+    return slot.get();
+  }
+  return nullptr;  // all held: the next release brings the frame
+}
+
+void Surface::Draw(ShmBuffer& Target) {
+  std::vector<backend::Rect> areas = std::move(damage_);
+  damage_.clear();
+  // What this buffer missed of earlier frames comes from the one on screen, unless a paint now
+  // covers it anyway (a click repaints the picture the last click painted).
+  const bool covered = std::any_of(areas.begin(), areas.end(), [&](const backend::Rect& Area) {
+    return Intersection(Area, Target.missed) == Target.missed;
+  });
+  if (covered) Target.missed = {};
+  if (!Target.missed.Empty()) {
+    if (front_ != nullptr && front_ != &Target && front_->Width() == Target.Width() &&
+        front_->Height() == Target.Height()) {
+      CopyArea(*front_, Target, Target.missed);
+    } else {
+      areas.push_back(Target.missed);  // nothing to copy from: painted anew
+    }
+    Target.missed = {};
+  }
+  backend::PixelGraphics graphics(Target.Pixels(), owner_.Text());
+  for (const backend::Rect& area : areas) {
+    graphics.PushClip(area);
+    events_.Paint(graphics, area);
+    graphics.PopClip();
+    MakeOpaque(Target, area);
+    wl_surface_damage_buffer(surface_.get(), area.x, area.y, area.w, area.h);
+    for (std::unique_ptr<ShmBuffer>& other : buffers_) {
+      if (other != nullptr && other.get() != &Target) other->missed = Union(other->missed, area);
+    }
+  }
+  if (viewport_ != nullptr) {
+    wp_viewport_set_destination(viewport_.get(), ToLogical(width_), ToLogical(height_));
+  } else {
+    wl_surface_set_buffer_scale(surface_.get(), scale120_ / ScaleDenominator);
+  }
+  wl_surface_attach(surface_.get(), Target.Proxy(), 0, 0);
+  static constexpr wl_callback_listener frameListener{
+      [](void* Data, wl_callback*, std::uint32_t) { static_cast<Surface*>(Data)->frame_.reset(); }};
+  frame_.reset(wl_surface_frame(surface_.get()));
+  wl_callback_add_listener(frame_.get(), &frameListener, this);
+  wl_surface_commit(surface_.get());
+  ackUncommitted_ = false;
+  Target.Attached();
+  front_ = &Target;
+}
+
+}  // namespace vcl::wayland
