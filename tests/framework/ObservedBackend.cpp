@@ -145,6 +145,7 @@ void ObservedSurface::FocusChanged(bool Focused) {
 }
 
 bool ObservedSurface::KeyDown(vcl::TKey Key, vcl::TShiftState Shift) {
+  ++keyDowns_;
   return core_.KeyDown(Key, Shift);
 }
 

@@ -1,0 +1,102 @@
+#include "backends/x11/BoxPainter.h"
+
+#include <X11/Xutil.h>
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+#include "backends/x11/BoxGraphics.h"
+
+namespace vcl::x11 {
+namespace {
+
+constexpr int BitsPerPixel = 32;
+
+// A mask's lowest bit and its width: where a channel goes in a pixel of the visual.
+struct Channel {
+  int shift;
+  int bits;
+};
+
+Channel ChannelOf(unsigned long Mask) {
+  return {std::countr_zero(Mask), std::popcount(Mask)};
+}
+
+unsigned long Scaled(std::uint32_t Byte, Channel C) {
+  return C.bits >= 8 ? static_cast<unsigned long>(Byte) << (C.shift + C.bits - 8)
+                     : static_cast<unsigned long>(Byte >> (8 - C.bits)) << C.shift;
+}
+
+// One request straight from the memory: no copy, no conversion.
+void PutAsTheyAre(Connection& X, ::Window Xid, const backend::Rect& Box,
+                  const std::uint32_t* Pixels) {
+  const Visual* visual = DefaultVisual(X.Get(), X.Screen());
+  XImage image{};
+  image.width = Box.w;
+  image.height = Box.h;
+  image.format = ZPixmap;
+  image.data = const_cast<char*>(reinterpret_cast<const char*>(Pixels));
+  image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+  image.bitmap_unit = BitsPerPixel;
+  image.bitmap_bit_order = image.byte_order;
+  image.bitmap_pad = BitsPerPixel;
+  image.depth = DefaultDepth(X.Get(), X.Screen());
+  image.bytes_per_line = Box.w * static_cast<int>(sizeof(std::uint32_t));
+  image.bits_per_pixel = BitsPerPixel;
+  image.red_mask = visual->red_mask;
+  image.green_mask = visual->green_mask;
+  image.blue_mask = visual->blue_mask;
+  XInitImage(&image);
+  XPutImage(X.Get(), Xid, X.Gc(), &image, 0, 0, Box.x, Box.y, static_cast<unsigned>(Box.w),
+            static_cast<unsigned>(Box.h));
+}
+
+// Any other true-colour visual: pixel by pixel into the server's own format.
+void PutConverted(Connection& X, ::Window Xid, const backend::Rect& Box,
+                  const std::uint32_t* Pixels) {
+  Visual* visual = DefaultVisual(X.Get(), X.Screen());
+  XImage* image = XCreateImage(X.Get(), visual, static_cast<unsigned>(DefaultDepth(X.Get(), X.Screen())),
+                               ZPixmap, 0, nullptr, static_cast<unsigned>(Box.w),
+                               static_cast<unsigned>(Box.h), BitsPerPixel, 0);
+  if (image == nullptr) return;
+  struct Destroy {
+    void operator()(XImage* I) const { XDestroyImage(I); }
+  };
+  const std::unique_ptr<XImage, Destroy> owned(image);
+  auto data = std::make_unique_for_overwrite<char[]>(
+      static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(Box.h));
+  image->data = data.get();
+  const Channel red = ChannelOf(visual->red_mask);
+  const Channel green = ChannelOf(visual->green_mask);
+  const Channel blue = ChannelOf(visual->blue_mask);
+  for (int y = 0; y < Box.h; ++y) {
+    for (int x = 0; x < Box.w; ++x) {
+      const std::uint32_t rgb = Pixels[static_cast<std::size_t>(y) * Box.w + x];
+      XPutPixel(image, x, y,
+                Scaled(rgb >> 16 & 0xFF, red) | Scaled(rgb >> 8 & 0xFF, green) |
+                    Scaled(rgb & 0xFF, blue));
+    }
+  }
+  XPutImage(X.Get(), Xid, X.Gc(), image, 0, 0, Box.x, Box.y, static_cast<unsigned>(Box.w),
+            static_cast<unsigned>(Box.h));
+  image->data = nullptr;  // ours, not XDestroyImage's
+}
+
+}  // namespace
+
+void PaintBox(Connection& X, ::Window Xid, const backend::Rect& Box,
+              backend::TextRasterizer& Text, backend::SurfaceEvents& Events) {
+  if (Box.Empty()) return;
+  const std::size_t count = static_cast<std::size_t>(Box.w) * static_cast<std::size_t>(Box.h);
+  const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+  BoxGraphics graphics({pixels.get(), Box.w, Box.h, Box.w}, {Box.x, Box.y}, Text);
+  Events.Paint(graphics, Box);
+  if (X.PixelsAsTheyAre()) {
+    PutAsTheyAre(X, Xid, Box, pixels.get());
+  } else {
+    PutConverted(X, Xid, Box, pixels.get());
+  }
+}
+
+}  // namespace vcl::x11
