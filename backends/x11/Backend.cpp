@@ -43,6 +43,8 @@ void Backend::WaitForEvents() {
   }
   loop_.Wait(timeout);
   timers_.RunDue(Now());
+  // What the events and timers damaged is on the screen when the wait returns.
+  connection_->Flush();
 }
 
 void Backend::ProcessEvents() {
