@@ -1,5 +1,7 @@
 #include "backends/linux/FreeTypeText.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 
 namespace vcl::linuxui {
@@ -24,6 +26,10 @@ backend::TextExtent FreeTypeText::MeasureInk(const backend::FontSpec& Font,
   extent.InkLeft = std::max(0, extent.InkLeft);
   extent.InkRight = std::max(0, extent.InkRight);
   return extent;
+}
+
+void FreeTypeText::Prepare() {
+  FcInit();  // fontconfig's own: a failure here shows again, and is told, at the first match
 }
 
 void FreeTypeText::Draw(backend::PixelBuffer& Target, const backend::Rect& Clip,

@@ -14,6 +14,9 @@ class FreeTypeText : public backend::TextRasterizer {
   backend::TextExtent MeasureInk(const backend::FontSpec& Font, std::string_view Utf8) override;
   void Draw(backend::PixelBuffer& Target, const backend::Rect& Clip, const backend::FontSpec& Font,
             backend::Point Baseline, std::string_view Utf8, backend::Rgb Colour) override;
+  // Reads fontconfig's configuration and caches now rather than at the first run of text: a
+  // backend does it while the server maps its first window.
+  void Prepare();
 
  private:
   TextRenderer renderer_;

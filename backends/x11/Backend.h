@@ -35,7 +35,7 @@ class Backend : public backend::Backend {
 
   // For the windows.
   Connection& Display() const { return *connection_; }
-  backend::TextRasterizer& Text() { return text_; }
+  linuxui::FreeTypeText& Text() { return text_; }
   // _NET_WM_ICON's values: width, height, pixels; empty without an icon.
   const std::vector<long>& Icon() const { return icon_; }
 

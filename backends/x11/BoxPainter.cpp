@@ -30,19 +30,19 @@ unsigned long Scaled(std::uint32_t Byte, Channel C) {
 
 // One request straight from the memory: no copy, no conversion.
 void PutAsTheyAre(Connection& X, ::Window Xid, const backend::Rect& Box,
-                  const std::uint32_t* Pixels) {
+                  const BoxGraphics::Drawn& Pixels) {
   const Visual* visual = DefaultVisual(X.Get(), X.Screen());
   XImage image{};
   image.width = Box.w;
   image.height = Box.h;
   image.format = ZPixmap;
-  image.data = const_cast<char*>(reinterpret_cast<const char*>(Pixels));
+  image.data = const_cast<char*>(reinterpret_cast<const char*>(Pixels.Pixels));
   image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   image.bitmap_unit = BitsPerPixel;
   image.bitmap_bit_order = image.byte_order;
   image.bitmap_pad = BitsPerPixel;
   image.depth = DefaultDepth(X.Get(), X.Screen());
-  image.bytes_per_line = Box.w * static_cast<int>(sizeof(std::uint32_t));
+  image.bytes_per_line = Pixels.Stride * static_cast<int>(sizeof(std::uint32_t));
   image.bits_per_pixel = BitsPerPixel;
   image.red_mask = visual->red_mask;
   image.green_mask = visual->green_mask;
@@ -54,7 +54,7 @@ void PutAsTheyAre(Connection& X, ::Window Xid, const backend::Rect& Box,
 
 // Any other true-colour visual: pixel by pixel into the server's own format.
 void PutConverted(Connection& X, ::Window Xid, const backend::Rect& Box,
-                  const std::uint32_t* Pixels) {
+                  const BoxGraphics::Drawn& Pixels) {
   Visual* visual = DefaultVisual(X.Get(), X.Screen());
   XImage* image = XCreateImage(X.Get(), visual, static_cast<unsigned>(DefaultDepth(X.Get(), X.Screen())),
                                ZPixmap, 0, nullptr, static_cast<unsigned>(Box.w),
@@ -72,7 +72,7 @@ void PutConverted(Connection& X, ::Window Xid, const backend::Rect& Box,
   const Channel blue = ChannelOf(visual->blue_mask);
   for (int y = 0; y < Box.h; ++y) {
     for (int x = 0; x < Box.w; ++x) {
-      const std::uint32_t rgb = Pixels[static_cast<std::size_t>(y) * Box.w + x];
+      const std::uint32_t rgb = Pixels.Pixels[static_cast<std::size_t>(y) * Pixels.Stride + x];
       XPutPixel(image, x, y,
                 Scaled(rgb >> 16 & 0xFF, red) | Scaled(rgb >> 8 & 0xFF, green) |
                     Scaled(rgb & 0xFF, blue));
@@ -88,14 +88,14 @@ void PutConverted(Connection& X, ::Window Xid, const backend::Rect& Box,
 void PaintBox(Connection& X, ::Window Xid, const backend::Rect& Box,
               backend::TextRasterizer& Text, backend::SurfaceEvents& Events) {
   if (Box.Empty()) return;
-  const std::size_t count = static_cast<std::size_t>(Box.w) * static_cast<std::size_t>(Box.h);
-  const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-  BoxGraphics graphics({pixels.get(), Box.w, Box.h, Box.w}, {Box.x, Box.y}, Text);
+  BoxGraphics graphics(Box, Text);
   Events.Paint(graphics, Box);
+  const BoxGraphics::Drawn drawn = graphics.Result();
+  if (drawn.Pixels == nullptr) return;
   if (X.PixelsAsTheyAre()) {
-    PutAsTheyAre(X, Xid, Box, pixels.get());
+    PutAsTheyAre(X, Xid, Box, drawn);
   } else {
-    PutConverted(X, Xid, Box, pixels.get());
+    PutConverted(X, Xid, Box, drawn);
   }
 }
 

@@ -129,6 +129,11 @@ void SurfaceWindow::Show(ShowState State) {
   }
   XMapRaised(d, xid_);
   mapped_ = shown_ = true;
+  if (first) {
+    // The fonts' configuration is read while the server maps the window and exposes it.
+    XFlush(d);
+    owner_.Text().Prepare();
+  }
   // The window takes the core's keyboard as it appears, as a window manager gives it X's;
   // minimised without activation, it does not.
   if (State != ShowState::MinimizedNoActivate) connection_.Activate(this);
