@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,10 @@ namespace vcl::x11 {
 namespace {
 
 constexpr int BitsPerPixel = 32;
+// A box is painted and sent in bands of about this many bytes: the memory stays in the heap
+// (under malloc's threshold for a mapping of its own) and is used again, so a paint faults in
+// few fresh pages, and the server takes in one band while the next is drawn.
+constexpr std::size_t BandBytes = 64 * 1024;
 
 // A mask's lowest bit and its width: where a channel goes in a pixel of the visual.
 struct Channel {
@@ -88,14 +93,19 @@ void PutConverted(Connection& X, ::Window Xid, const backend::Rect& Box,
 void PaintBox(Connection& X, ::Window Xid, const backend::Rect& Box,
               backend::TextRasterizer& Text, backend::SurfaceEvents& Events) {
   if (Box.Empty()) return;
-  BoxGraphics graphics(Box, Text);
-  Events.Paint(graphics, Box);
-  const BoxGraphics::Drawn drawn = graphics.Result();
-  if (drawn.Pixels == nullptr) return;
-  if (X.PixelsAsTheyAre()) {
-    PutAsTheyAre(X, Xid, Box, drawn);
-  } else {
-    PutConverted(X, Xid, Box, drawn);
+  const int rowBytes = Box.w * static_cast<int>(sizeof(std::uint32_t));
+  const int bandRows = std::max(1, static_cast<int>(BandBytes) / rowBytes);
+  for (int top = Box.y; top < Box.Bottom(); top += bandRows) {
+    const backend::Rect band{Box.x, top, Box.w, std::min(bandRows, Box.Bottom() - top)};
+    BoxGraphics graphics(band, Text);
+    Events.Paint(graphics, band);
+    const BoxGraphics::Drawn drawn = graphics.Result();
+    if (drawn.Pixels == nullptr) continue;
+    if (X.PixelsAsTheyAre()) {
+      PutAsTheyAre(X, Xid, band, drawn);
+    } else {
+      PutConverted(X, Xid, band, drawn);
+    }
   }
 }
 

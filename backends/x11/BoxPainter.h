@@ -8,9 +8,9 @@
 
 namespace vcl::x11 {
 
-// Has the core paint one box of a window (BoxGraphics) and puts what it drew on the window with
-// one XPutImage: memory of the box's size, freed after the call, or the picture's own memory
-// where a picture covers the box. On a 24-bit true-colour screen the pixels go as they are;
+// Has the core paint one box of a window (BoxGraphics), band by band, and puts what it drew on
+// the window with an XPutImage each: memory of the band's size, or the picture's own memory
+// where a picture covers the band. On a 24-bit true-colour screen the pixels go as they are;
 // any other visual gets them converted.
 void PaintBox(Connection& X, ::Window Xid, const backend::Rect& Box,
               backend::TextRasterizer& Text, backend::SurfaceEvents& Events);
