@@ -10,6 +10,13 @@
 #include "framework/backend/IconImage.h"
 
 namespace vcl::x11 {
+namespace {
+
+// A transparent pixel of the icon keeps the classic face's grey: window managers that scale the
+// icon without weighing by alpha blend its edge towards it, as they always did for this program.
+constexpr std::uint32_t TransparentIconPixel = 0x00C0C0C0;
+
+}  // namespace
 
 Backend::Backend() : connection_(std::make_unique<Connection>()) {
   loop_.Add(*connection_);
@@ -25,7 +32,9 @@ void Backend::SetDefaultIcon(const backend::IconImage& Icon) {
   icon_.reserve(Icon.Pixels.size() + 2);
   icon_.push_back(Icon.Width);
   icon_.push_back(Icon.Height);
-  for (const std::uint32_t argb : Icon.Pixels) icon_.push_back(static_cast<long>(argb));
+  for (const std::uint32_t argb : Icon.Pixels) {
+    icon_.push_back(static_cast<long>((argb >> 24) != 0 ? argb : TransparentIconPixel));
+  }
 }
 
 backend::TimerQueue::Time Backend::Now() {

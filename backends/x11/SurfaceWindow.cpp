@@ -112,6 +112,11 @@ void SurfaceWindow::KeepSizeHints() {
 
 void SurfaceWindow::Show(ShowState State) {
   ::Display* d = connection_.Get();
+  if (placeAtMap_) {
+    XMoveResizeWindow(d, xid_, bounds_.x, bounds_.y, static_cast<unsigned>(bounds_.w),
+                      static_cast<unsigned>(bounds_.h));
+    placeAtMap_ = false;
+  }
   if (spec_.Role == backend::SurfaceRole::Popup) {
     XMapRaised(d, xid_);
     mapped_ = shown_ = true;
@@ -172,10 +177,23 @@ void SurfaceWindow::SetApplicationIdentity(const std::string& Title, const std::
 }
 
 void SurfaceWindow::Place(const backend::Rect& Client) {
-  bounds_ = BoundsFor(spec_, Client);
-  XMoveResizeWindow(connection_.Get(), xid_, bounds_.x, bounds_.y,
-                    static_cast<unsigned>(bounds_.w), static_cast<unsigned>(bounds_.h));
+  const backend::Rect bounds = BoundsFor(spec_, Client);
+  if (bounds == bounds_) return;
+  const bool moves = bounds.x != bounds_.x || bounds.y != bounds_.y;
+  const bool sizes = bounds.w != bounds_.w || bounds.h != bounds_.h;
+  bounds_ = bounds;
   KeepSizeHints();
+  // Before the first map the window takes its place when it maps: the server would report each
+  // step back, out of date by then.
+  if (!mapped_) {
+    placeAtMap_ = true;
+    return;
+  }
+  // Only what changes is asked for: the place a window manager reported, asked for again, is
+  // taken as the frame's and moves the window.
+  ::Display* d = connection_.Get();
+  if (moves) XMoveWindow(d, xid_, bounds_.x, bounds_.y);
+  if (sizes) XResizeWindow(d, xid_, static_cast<unsigned>(bounds_.w), static_cast<unsigned>(bounds_.h));
 }
 
 void SurfaceWindow::Invalidate(const backend::Rect& Area) {

@@ -65,6 +65,7 @@ class SurfaceWindow : public backend::SurfaceWindow {
   bool shown_ = false;
   bool mapped_ = false;    // asked to be mapped
   bool viewable_ = false;  // exposed since it was last mapped: paints reach the screen
+  bool placeAtMap_ = false;  // placed while unmapped: the place is asked for at the map
   std::vector<backend::Rect> damaged_;
 };
 

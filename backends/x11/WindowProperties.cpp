@@ -68,7 +68,7 @@ void SetSizeHints(Connection& X, ::Window Xid, const backend::Rect& Bounds, int 
     hints.max_width = MaxWidth;
     hints.max_height = MaxHeight;
   }
-  hints.win_gravity = NorthWestGravity;
+  hints.win_gravity = StaticGravity;
   XSetWMNormalHints(X.Get(), Xid, &hints);
 }
 

@@ -24,8 +24,8 @@ void SetIcon(Connection& X, ::Window Xid, const std::vector<long>& Icon);
 // WM_PROTOCOLS with WM_DELETE_WINDOW, so that the frame's close button asks; _NET_WM_PID.
 void SetProtocols(Connection& X, ::Window Xid);
 
-// WM_NORMAL_HINTS: the place asked for, the frame's corner put there, and the size's range
-// (a maximum of 0 leaves it open).
+// WM_NORMAL_HINTS: the place asked for, kept by the window itself with its frame around it, and
+// the size's range (a maximum of 0 leaves it open).
 void SetSizeHints(Connection& X, ::Window Xid, const backend::Rect& Bounds, int MinWidth,
                   int MinHeight, int MaxWidth, int MaxHeight);
 

@@ -87,7 +87,7 @@ TEST_F(FormWindowTest, TheFrameIsSizeableDownToTheFormsSmallestSize) {
   EXPECT_FALSE(hints.flags & PMaxSize) << "no maximum: the frame offers maximising";
   EXPECT_LE(hints.min_width, 339);
   EXPECT_TRUE(hints.flags & USPosition) << "the window manager keeps the place asked for";
-  EXPECT_EQ(hints.win_gravity, NorthWestGravity) << "the place is the frame's corner";
+  EXPECT_EQ(hints.win_gravity, StaticGravity) << "the window keeps its place inside the frame";
   EXPECT_TRUE(Has(fwtest::AtomProperty(Xid(), "WM_PROTOCOLS"), "WM_DELETE_WINDOW"));
 }
 
