@@ -19,8 +19,7 @@ backend::TextExtent FreeTypeText::Measure(const backend::FontSpec& Font, std::st
   return extent;
 }
 
-backend::TextExtent FreeTypeText::MeasureInk(const backend::FontSpec& Font,
-                                             std::string_view Utf8) {
+backend::TextExtent FreeTypeText::MeasureInk(const backend::FontSpec& Font, std::string_view Utf8) {
   // Only the ink past the advances widens the run's box.
   backend::TextExtent extent = renderer_.Measure(StyleOf(Font), Utf8);
   extent.InkLeft = std::max(0, extent.InkLeft);

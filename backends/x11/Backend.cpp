@@ -97,8 +97,8 @@ backend::Rect Backend::ScreenArea() const {
       data != nullptr) {
     const auto* values = reinterpret_cast<const long*>(data);
     if (format == 32 && count >= Values && values[2] > 0 && values[3] > 0) {
-      area = {static_cast<int>(values[0]), static_cast<int>(values[1]),
-              static_cast<int>(values[2]), static_cast<int>(values[3])};
+      area = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+              static_cast<int>(values[3])};
     }
   }
   if (data != nullptr) XFree(data);

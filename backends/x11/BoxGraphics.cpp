@@ -54,8 +54,7 @@ void BoxGraphics::DrawImage(const BitmapImage& Image, const backend::Rect& Sourc
   Memory().DrawImage(Image, Source, Local(At));
 }
 
-backend::TextExtent BoxGraphics::MeasureText(const backend::FontSpec& Font,
-                                             std::string_view Utf8) {
+backend::TextExtent BoxGraphics::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
   return text_.Measure(Font, Utf8);
 }
 

@@ -61,9 +61,9 @@ void PutAsTheyAre(Connection& X, ::Window Xid, const backend::Rect& Box,
 void PutConverted(Connection& X, ::Window Xid, const backend::Rect& Box,
                   const BoxGraphics::Drawn& Pixels) {
   Visual* visual = DefaultVisual(X.Get(), X.Screen());
-  XImage* image = XCreateImage(X.Get(), visual, static_cast<unsigned>(DefaultDepth(X.Get(), X.Screen())),
-                               ZPixmap, 0, nullptr, static_cast<unsigned>(Box.w),
-                               static_cast<unsigned>(Box.h), BitsPerPixel, 0);
+  XImage* image = XCreateImage(
+      X.Get(), visual, static_cast<unsigned>(DefaultDepth(X.Get(), X.Screen())), ZPixmap, 0,
+      nullptr, static_cast<unsigned>(Box.w), static_cast<unsigned>(Box.h), BitsPerPixel, 0);
   if (image == nullptr) return;
   struct Destroy {
     void operator()(XImage* I) const { XDestroyImage(I); }
@@ -90,8 +90,8 @@ void PutConverted(Connection& X, ::Window Xid, const backend::Rect& Box,
 
 }  // namespace
 
-void PaintBox(Connection& X, ::Window Xid, const backend::Rect& Box,
-              backend::TextRasterizer& Text, backend::SurfaceEvents& Events) {
+void PaintBox(Connection& X, ::Window Xid, const backend::Rect& Box, backend::TextRasterizer& Text,
+              backend::SurfaceEvents& Events) {
   if (Box.Empty()) return;
   const int rowBytes = Box.w * static_cast<int>(sizeof(std::uint32_t));
   const int bandRows = std::max(1, static_cast<int>(BandBytes) / rowBytes);

@@ -12,7 +12,7 @@ namespace vcl::x11 {
 // the window with an XPutImage each: memory of the band's size, or the picture's own memory
 // where a picture covers the band. On a 24-bit true-colour screen the pixels go as they are;
 // any other visual gets them converted.
-void PaintBox(Connection& X, ::Window Xid, const backend::Rect& Box,
-              backend::TextRasterizer& Text, backend::SurfaceEvents& Events);
+void PaintBox(Connection& X, ::Window Xid, const backend::Rect& Box, backend::TextRasterizer& Text,
+              backend::SurfaceEvents& Events);
 
 }  // namespace vcl::x11

@@ -72,8 +72,8 @@ int OnXError(::Display* D, XErrorEvent* E) {
 // A focus change the core hears of: not the pointer's wandering under a focus that follows
 // it, nor a grab's (the menu's) coming and going.
 bool CountsForFocus(const XFocusChangeEvent& Event) {
-  return Event.mode != NotifyGrab && Event.mode != NotifyUngrab &&
-         Event.detail != NotifyPointer && Event.detail != NotifyInferior;
+  return Event.mode != NotifyGrab && Event.mode != NotifyUngrab && Event.detail != NotifyPointer &&
+         Event.detail != NotifyInferior;
 }
 
 // True colour with red, green and blue where 0x00RRGGBB has them, 32 bits a pixel. Xlib has

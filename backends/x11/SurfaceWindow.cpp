@@ -40,10 +40,10 @@ backend::Rect BoundsFor(const backend::SurfaceSpec& Spec, const backend::Rect& C
   attributes.border_pixel = 0;
   attributes.event_mask = EventMask;
   attributes.override_redirect = Spec.Role == backend::SurfaceRole::Popup ? True : False;
-  return XCreateWindow(X.Get(), X.Root(), Bounds.x, Bounds.y, static_cast<unsigned>(Bounds.w),
-                       static_cast<unsigned>(Bounds.h), 0, CopyFromParent, InputOutput,
-                       CopyFromParent, CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect,
-                       &attributes);
+  return XCreateWindow(
+      X.Get(), X.Root(), Bounds.x, Bounds.y, static_cast<unsigned>(Bounds.w),
+      static_cast<unsigned>(Bounds.h), 0, CopyFromParent, InputOutput, CopyFromParent,
+      CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect, &attributes);
 }
 
 backend::MouseButton ButtonOf(unsigned Button) {
@@ -193,7 +193,8 @@ void SurfaceWindow::Place(const backend::Rect& Client) {
   // taken as the frame's and moves the window.
   ::Display* d = connection_.Get();
   if (moves) XMoveWindow(d, xid_, bounds_.x, bounds_.y);
-  if (sizes) XResizeWindow(d, xid_, static_cast<unsigned>(bounds_.w), static_cast<unsigned>(bounds_.h));
+  if (sizes)
+    XResizeWindow(d, xid_, static_cast<unsigned>(bounds_.w), static_cast<unsigned>(bounds_.h));
 }
 
 void SurfaceWindow::Invalidate(const backend::Rect& Area) {
@@ -243,8 +244,7 @@ void SurfaceWindow::Handle(const XEvent& Event) {
     case ConfigureNotify: {
       const XConfigureEvent& c = Event.xconfigure;
       // The window manager's own notes, and those of a window on the root, are on the screen.
-      Configured(c.x, c.y, c.width, c.height,
-                 c.send_event != 0 || parent_ == connection_.Root());
+      Configured(c.x, c.y, c.width, c.height, c.send_event != 0 || parent_ == connection_.Root());
       break;
     }
     case ReparentNotify:

@@ -63,8 +63,8 @@ class SurfaceWindow : public backend::SurfaceWindow {
   // The X window's corner on the screen and its size, as last asked for or reported.
   backend::Rect bounds_;
   bool shown_ = false;
-  bool mapped_ = false;    // asked to be mapped
-  bool viewable_ = false;  // exposed since it was last mapped: paints reach the screen
+  bool mapped_ = false;      // asked to be mapped
+  bool viewable_ = false;    // exposed since it was last mapped: paints reach the screen
   bool placeAtMap_ = false;  // placed while unmapped: the place is asked for at the map
   std::vector<backend::Rect> damaged_;
 };

@@ -26,12 +26,14 @@ void ImageView::Paint(backend::GraphicsDriver& G, const backend::Rect& Area) {
   const backend::Rect picturePart{bounds.x, bounds.y, std::min(bounds.w, picture->Width()),
                                   std::min(bounds.h, picture->Height())};
   const backend::Rect shown = Intersection(picturePart, area);
-  G.FillRect(Intersection({picturePart.Right(), area.y, area.Right() - picturePart.Right(), area.h},
-                          area),
-             ToRgb(image_.Color()));
-  G.FillRect(Intersection({area.x, picturePart.Bottom(), std::min(area.w, picturePart.Right() -
-                           area.x), area.Bottom() - picturePart.Bottom()}, area),
-             ToRgb(image_.Color()));
+  G.FillRect(
+      Intersection({picturePart.Right(), area.y, area.Right() - picturePart.Right(), area.h}, area),
+      ToRgb(image_.Color()));
+  G.FillRect(
+      Intersection({area.x, picturePart.Bottom(), std::min(area.w, picturePart.Right() - area.x),
+                    area.Bottom() - picturePart.Bottom()},
+                   area),
+      ToRgb(image_.Color()));
   if (shown.Empty()) return;
   G.DrawImage(*pixels, shown.Moved(-bounds.x, -bounds.y), {shown.x, shown.y});
 }

@@ -144,8 +144,8 @@ TEST_F(FormWindowTest, InitializeMakesTheMainIconEveryWindowsIcon) {
   unsigned long remaining = 0;
   unsigned char* data = nullptr;
   ::Display* d = fwtest::XDisplay();
-  ASSERT_EQ(XGetWindowProperty(d, Xid(), XInternAtom(d, "_NET_WM_ICON", False), 0, LONG_MAX,
-                               False, XA_CARDINAL, &type, &format, &count, &remaining, &data),
+  ASSERT_EQ(XGetWindowProperty(d, Xid(), XInternAtom(d, "_NET_WM_ICON", False), 0, LONG_MAX, False,
+                               XA_CARDINAL, &type, &format, &count, &remaining, &data),
             Success);
   ASSERT_EQ(count, 2u + 32 * 32);
   const auto* icon = reinterpret_cast<const unsigned long*>(data);
@@ -160,8 +160,8 @@ TEST_F(FormWindowTest, HandleExceptionReleasesThePointer) {
   form_->Show();
   fwtest::Pump();
   ::Display* d = fwtest::XDisplay();
-  ASSERT_EQ(XGrabPointer(d, Xid(), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
-                         None, CurrentTime),
+  ASSERT_EQ(XGrabPointer(d, Xid(), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None,
+                         CurrentTime),
             GrabSuccess);
   try {
     throw runtime::EAbort("");

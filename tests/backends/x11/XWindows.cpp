@@ -31,8 +31,8 @@ std::unique_ptr<unsigned char, XFreer> Property(::Window Xid, const char* Name, 
   unsigned long remaining = 0;
   unsigned char* data = nullptr;
   Count = 0;
-  if (XGetWindowProperty(XDisplay(), Xid, XInternAtom(XDisplay(), Name, False), 0, LONG_MAX,
-                         False, Type, &actual, &format, &Count, &remaining, &data) != Success) {
+  if (XGetWindowProperty(XDisplay(), Xid, XInternAtom(XDisplay(), Name, False), 0, LONG_MAX, False,
+                         Type, &actual, &format, &Count, &remaining, &data) != Success) {
     return nullptr;
   }
   return std::unique_ptr<unsigned char, XFreer>(data);
@@ -53,7 +53,7 @@ vcl::x11::Backend& X11Backend() {
 const vcl::x11::SurfaceWindow& XWindowOf(const vcl::backend::SurfaceWindow& Surface) {
   const ObservedSurface* observed = ObservedBackend::Of(Surface);
   return dynamic_cast<const vcl::x11::SurfaceWindow&>(observed != nullptr ? observed->Inner()
-                                                                         : Surface);
+                                                                          : Surface);
 }
 
 const vcl::x11::SurfaceWindow& XWindowOf(const vcl::TForm& Form) {
