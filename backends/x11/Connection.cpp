@@ -60,6 +60,9 @@ int OnXError(::Display* D, XErrorEvent* E) {
 ::Display* Open() {
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnIOError);
+  // Xlib's own XKB would cost two round trips at the opening and serves nothing here: the keys
+  // go through xkbcommon-x11 on the connection's XCB side.
+  XkbIgnoreExtension(True);
   ::Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     // No box can say it, and a failed start must not look like success.
@@ -142,9 +145,7 @@ linuxui::KeyTranslation Connection::Translate(const XKeyEvent& Key) {
   if (!keyboard_) {
     // Read at the first key, not at start-up: the keymap is the biggest thing the server sends.
     keyboard_ = std::make_unique<linuxui::X11Keyboard>(display_.get());
-    // A held key then comes as repeated presses and one release.
-    Bool supported = False;
-    XkbSetDetectableAutoRepeat(display_.get(), True, &supported);
+    keyboard_->UseDetectableAutoRepeat();
   }
   return keyboard_->Translate(Key.keycode, Key.state);
 }

@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "ObservedBackend.h"
@@ -138,8 +139,20 @@ int WindowDriver::HoldKey(vcl::TKey Key, std::chrono::milliseconds Time) {
   const ObservedSurface* observed = ObservedBackend::Of(surface);
   if (observed == nullptr) throw std::logic_error("HoldKey counts presses on an observed backend");
   const KeyCode key = XKeysymToKeycode(d, SymOf(Key));
-  XAutoRepeatOn(d);
-  XkbSetAutoRepeatRate(d, XkbUseCoreKbd, RepeatDelayMs, RepeatIntervalMs);
+  {
+    // The rate is the server's; the program's connection leaves Xlib's XKB out, so another
+    // connection, with it, sets it.
+    struct Closer {
+      void operator()(::Display* D) const { XCloseDisplay(D); }
+    };
+    XkbIgnoreExtension(False);
+    const std::unique_ptr<::Display, Closer> settings(XOpenDisplay(DisplayString(d)));
+    XkbIgnoreExtension(True);
+    if (settings == nullptr) throw std::runtime_error("cannot open the display again");
+    XAutoRepeatOn(settings.get());
+    XkbSetAutoRepeatRate(settings.get(), XkbUseCoreKbd, RepeatDelayMs, RepeatIntervalMs);
+    XSync(settings.get(), False);
+  }
   XSetInputFocus(d, XWindowOf(form_).Xid(), RevertToParent, CurrentTime);
   const int before = observed->KeyDowns();
   XTestFakeKeyEvent(d, key, True, CurrentTime);
