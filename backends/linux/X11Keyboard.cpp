@@ -4,9 +4,16 @@
 #include <X11/Xlib.h>
 #include <xkbcommon/xkbcommon-x11.h>
 // XCB's XKB header names a field "explicit", a C++ keyword.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit xkb_explicit
 #include <xcb/xkb.h>
 #undef explicit
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 #include <stdexcept>
 #include <utility>
