@@ -9,22 +9,41 @@
 #undef Button1
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "ErrorBoxWatch.h"
+#include "ObservedBackend.h"
 #include "TestForm.h"
+#include "WindowDriver.h"
 #include "XWindows.h"
 #include "backends/x11/SurfaceWindow.h"
 #include "framework/TApplicationScope.h"
 #include "framework/Windows.h"
+#include "framework/backend/Backend.h"
 #include "runtime/EAbort.h"
+#include "runtime/Exception.h"
 
 namespace {
+
+using vcl::backend::SurfaceRole;
 
 bool Has(const std::vector<std::string>& Names, const std::string& Name) {
   return std::find(Names.begin(), Names.end(), Name) != Names.end();
 }
+
+// The X window of the newest shown surface of Role.
+::Window Shown(SurfaceRole Role) {
+  const fwtest::ObservedSurface* surface = fwtest::ObservedBackend::Installed()->Shown(Role);
+  return surface != nullptr ? fwtest::XWindowOf(surface->Inner()).Xid() : 0;
+}
+
+struct Closer {
+  void operator()(::Display* D) const { XCloseDisplay(D); }
+};
 
 class FormWindowTest : public testing::Test {
  protected:
@@ -156,6 +175,80 @@ TEST_F(FormWindowTest, InitializeMakesTheMainIconEveryWindowsIcon) {
   XFree(data);
 }
 
+TEST_F(FormWindowTest, TheErrorBoxIsAFixedWindowOverTheFormWithOnlyACloseButton) {
+  form_->Show();
+  fwtest::Pump();
+  ::Display* d = fwtest::XDisplay();
+  ::Window owner = 0;
+  XSizeHints size{};
+  std::vector<long> motif;
+  const auto previous = fwtest::SetErrorBoxWatcher([&](const fwtest::TShownErrorBox&) {
+    const ::Window box = Shown(SurfaceRole::Dialog);
+    XGetTransientForHint(d, box, &owner);
+    long supplied = 0;
+    XGetWMNormalHints(d, box, &size, &supplied);
+    ::Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const ::Atom hints = XInternAtom(d, "_MOTIF_WM_HINTS", False);
+    if (XGetWindowProperty(d, box, hints, 0, 5, False, hints, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data != nullptr) {
+      motif.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+      XFree(data);
+    }
+    fwtest::CloseShownErrorBox();
+  });
+  const runtime::Exception error("Cannot open file 1.ima.");
+  vcl::Application->ShowException(&error);
+  fwtest::SetErrorBoxWatcher(previous);
+
+  EXPECT_EQ(owner, Xid());
+  EXPECT_TRUE((size.flags & PMinSize) && (size.flags & PMaxSize));
+  EXPECT_EQ(size.min_width, size.max_width);
+  EXPECT_EQ(size.min_height, size.max_height);
+  // Functions and decorations given: move and close; border, title and menu.
+  EXPECT_EQ(motif, (std::vector<long>{1 | 2, 4 | 32, 2 | 8 | 16, 0, 0}));
+}
+
+TEST_F(FormWindowTest, TheBarsMenuIsAnOverrideRedirectWindowThatHoldsThePointer) {
+  form_->SetBounds(192, 114, 8 + 200, 27 + 150);  // the form's own bars show
+  form_->Show();
+  fwtest::WindowDriver driver(*form_);
+  driver.Flush();
+  ::Display* d = fwtest::XDisplay();
+  XWindowAttributes menu{};
+  int otherGrab = GrabSuccess;
+  bool done = false;
+  std::function<void()> check = [&] {
+    const ::Window popup = Shown(SurfaceRole::Popup);
+    if (popup == 0) {
+      vcl::backend::Current().StartTimer(std::chrono::milliseconds(10), check);
+      return;
+    }
+    XGetWindowAttributes(d, popup, &menu);
+    const std::unique_ptr<::Display, Closer> other(XOpenDisplay(DisplayString(d)));
+    otherGrab = XGrabPointer(other.get(), DefaultRootWindow(other.get()), False, ButtonPressMask,
+                             GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    fwtest::ObservedBackend::Installed()
+        ->Shown(SurfaceRole::Popup)
+        ->Core()
+        .KeyDown(vcl::TKey::Escape, {});
+    done = true;
+  };
+  vcl::backend::Current().StartTimer(std::chrono::milliseconds(10), check);
+  // The right button on the vertical bar opens its menu there.
+  const int barX = form_->ClientWidth() + 8;
+  driver.Press(barX, 60, fwtest::WindowDriver::RightButton);
+  driver.Release(barX, 60, fwtest::WindowDriver::RightButton);
+  for (int i = 0; i < 500 && !done; ++i) driver.Wait(std::chrono::milliseconds(10));
+  ASSERT_TRUE(done) << "the menu never came up";
+  EXPECT_TRUE(menu.override_redirect);
+  EXPECT_EQ(otherGrab, AlreadyGrabbed);
+}
+
 TEST_F(FormWindowTest, HandleExceptionReleasesThePointer) {
   form_->Show();
   fwtest::Pump();
@@ -171,9 +264,6 @@ TEST_F(FormWindowTest, HandleExceptionReleasesThePointer) {
   XSync(d, False);
 
   // Another client can take the pointer now.
-  struct Closer {
-    void operator()(::Display* D) const { XCloseDisplay(D); }
-  };
   const std::unique_ptr<::Display, Closer> other(XOpenDisplay(nullptr));
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(XGrabPointer(other.get(), DefaultRootWindow(other.get()), False, ButtonPressMask,
