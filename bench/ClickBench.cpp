@@ -3,11 +3,8 @@
 // floor (bench/ClickFloor.h) as often as it then clicks, on the same server, so that both meet
 // the same machine; the ratios are the clicks' median over the floor's, on wall and CPU time.
 // The floor runs before the clicks, not between them: its allocations would change the heap
-// the click meets.
-#include <FL/Fl.H>
-#include <FL/x.H>
-// X.h names mouse button 1 "Button1", which would rewrite the form's field of that name.
-#undef Button1
+// the click meets. The click goes through the window driver only, so it reads the same on any
+// backend.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -24,6 +21,8 @@
 #include "bench/CodePathLimit.h"
 #include "framework/TKey.h"
 #include "framework/TPicture.h"
+// X.h (through ClickFloor.h) names mouse button 1 "Button1", which would rewrite the form's field.
+#undef Button1
 #include "ui/Unit1.h"
 
 namespace {
@@ -89,24 +88,18 @@ void BM_ButtonClick(benchmark::State& State, bench::CodePath Path) {
         floorCpu.push_back(press.cpu);
       }
     }
-    unsigned long requests = 0;
     long faults = 0;
     for (auto _ : State) {
-      const unsigned long before = NextRequest(fl_display);
       const long faultsBefore = MinorFaults();
       const Times start = Times::Now();
       form.SendKey(vcl::TKey::Space);
-      Fl::flush();
-      XSync(fl_display, False);
+      form.Flush();  // drawn and on the screen
       const Times click = Times::Now() - start;
       faults += MinorFaults() - faultsBefore;
-      requests = NextRequest(fl_display) - before;
       State.SetIterationTime(click.wall / 1e6);
       clickWall.push_back(click.wall);
       clickCpu.push_back(click.cpu);
     }
-    // What one click sends to the X server, the repaint included.
-    State.counters["requests"] = static_cast<double>(requests);
     // Page faults per click and per press: fresh memory that the kernel has to map.
     const auto perPress = [](long Count, std::int64_t Times) {
       return static_cast<double>(Count) / static_cast<double>(std::max<std::int64_t>(Times, 1));

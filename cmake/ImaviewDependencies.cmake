@@ -2,9 +2,9 @@
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-# The FLTK backend's toolkit and window system.
+# The X11 backend's window system, and the extensions the tests and benchmarks drive it with.
 if(IMAVIEW_BUILD_GUI)
-  include(ImaviewFltk)
+  find_package(X11 REQUIRED)
 endif()
 # The Wayland backend's libraries and protocol code, and its tests' compositors.
 include(ImaviewWaylandProtocols)

@@ -1,5 +1,5 @@
 # The Windows build's settings and dependencies: GoogleTest compiled from Debian's source tree
-# (libgtest-dev) with the cross compiler. No FLTK, X11 or benchmark library there.
+# (libgtest-dev) with the cross compiler. No X11 or benchmark library there.
 
 # The system's UTF-16 ("W") calls by default, and no min/max macros to trip over std::min.
 add_compile_definitions(UNICODE _UNICODE NOMINMAX)

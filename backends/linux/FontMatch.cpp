@@ -8,7 +8,8 @@
 namespace vcl::linuxui {
 namespace {
 
-// FLTK 1.3's Helvetica through Xft: family "sans", Xft's medium weight for regular text.
+// The program's sans face as it was drawn through Xft: family "sans", Xft's medium weight for
+// regular text.
 constexpr const char* Family = "sans";
 constexpr int RegularWeight = FC_WEIGHT_MEDIUM;
 // Xft takes the dots per inch from the X screen; ours are the 96 of a desktop at 100 %.

@@ -7,7 +7,7 @@
 namespace vcl::linuxui {
 
 // The font file fontconfig picks for a style and its rendering options, read as Xft reads
-// them, so that glyphs load as they did through FLTK and Xft.
+// them, so that glyphs load as they did through Xft.
 struct FontMatch {
   std::string File;
   int Index = 0;

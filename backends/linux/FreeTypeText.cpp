@@ -1,5 +1,9 @@
 #include "backends/linux/FreeTypeText.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+
 namespace vcl::linuxui {
 namespace {
 
@@ -10,16 +14,27 @@ FontStyle StyleOf(const backend::FontSpec& Font) {
 }  // namespace
 
 backend::TextExtent FreeTypeText::Measure(const backend::FontSpec& Font, std::string_view Utf8) {
-  const TextExtent extent = renderer_.Measure(StyleOf(Font), Utf8);
-  return {extent.Width, extent.Ascent, extent.Descent};
+  backend::TextExtent extent = renderer_.Measure(StyleOf(Font), Utf8);
+  extent.InkLeft = extent.InkRight = 0;
+  return extent;
+}
+
+backend::TextExtent FreeTypeText::MeasureInk(const backend::FontSpec& Font, std::string_view Utf8) {
+  // Only the ink past the advances widens the run's box.
+  backend::TextExtent extent = renderer_.Measure(StyleOf(Font), Utf8);
+  extent.InkLeft = std::max(0, extent.InkLeft);
+  extent.InkRight = std::max(0, extent.InkRight);
+  return extent;
+}
+
+void FreeTypeText::Prepare() {
+  FcInit();  // fontconfig's own: a failure here shows again, and is told, at the first match
 }
 
 void FreeTypeText::Draw(backend::PixelBuffer& Target, const backend::Rect& Clip,
                         const backend::FontSpec& Font, backend::Point Baseline,
                         std::string_view Utf8, backend::Rgb Colour) {
-  PixelBuffer target{Target.Pixels, Target.Width, Target.Height, Target.Stride};
-  renderer_.Draw(target, {Clip.x, Clip.y, Clip.w, Clip.h}, StyleOf(Font), Baseline.x, Baseline.y,
-                 Utf8, Colour);
+  renderer_.Draw(Target, Clip, StyleOf(Font), Baseline.x, Baseline.y, Utf8, Colour);
 }
 
 }  // namespace vcl::linuxui

@@ -22,7 +22,7 @@ struct KeySym {
 };
 
 // Shift+Tab arrives as ISO_Left_Tab; the keypad's arrows (without Num Lock) and Enter count as
-// the main ones, as they do for FLTK.
+// the main ones, as they did before xkbcommon.
 constexpr KeySym Keys[] = {
     {XKB_KEY_Tab, TKey::Tab},      {XKB_KEY_ISO_Left_Tab, TKey::Tab},
     {XKB_KEY_Return, TKey::Enter}, {XKB_KEY_KP_Enter, TKey::Enter},

@@ -40,24 +40,41 @@ FontFace& TextRenderer::Face(const FontStyle& Style) {
   return *face;
 }
 
-TextExtent TextRenderer::Measure(const FontStyle& Style, std::string_view Utf8) {
+backend::TextExtent TextRenderer::Measure(const FontStyle& Style, std::string_view Utf8) {
   FontFace& face = Face(Style);
-  TextExtent extent{0, face.Ascent(), face.Descent()};
-  while (!Utf8.empty()) extent.Width += face.GlyphOf(TakeCodepoint(Utf8)).Advance;
+  backend::TextExtent extent{0, face.Ascent(), face.Descent(), 0, 0};
+  // Xft's extents: the union of every glyph's coverage box at its pen position, the empty
+  // boxes of blank glyphs included.
+  bool first = true;
+  int left = 0;
+  int right = 0;
+  while (!Utf8.empty()) {
+    const FontFace::Glyph& glyph = face.GlyphOf(TakeCodepoint(Utf8));
+    const int glyphLeft = extent.Width + glyph.Left;
+    left = first ? glyphLeft : std::min(left, glyphLeft);
+    right = first ? glyphLeft + glyph.Width : std::max(right, glyphLeft + glyph.Width);
+    first = false;
+    extent.Width += glyph.Advance;
+  }
+  if (!first) {
+    extent.InkLeft = -left;
+    extent.InkRight = right - extent.Width;
+  }
   return extent;
 }
 
-void TextRenderer::Draw(PixelBuffer& Target, const ClipBox& Clip, const FontStyle& Style, int X,
-                        int BaselineY, std::string_view Utf8, std::uint32_t Rgb) {
+void TextRenderer::Draw(backend::PixelBuffer& Target, const backend::Rect& Clip,
+                        const FontStyle& Style, int X, int BaselineY, std::string_view Utf8,
+                        std::uint32_t Rgb) {
   FontFace& face = Face(Style);
   if (Target.Pixels == nullptr) return;
   // The box drawn into, in 64 bits so that no clip box overflows.
-  const long long left = std::max<long long>(Clip.X, 0);
-  const long long top = std::max<long long>(Clip.Y, 0);
+  const long long left = std::max<long long>(Clip.x, 0);
+  const long long top = std::max<long long>(Clip.y, 0);
   const long long right =
-      std::min<long long>(static_cast<long long>(Clip.X) + Clip.W, Target.Width);
+      std::min<long long>(static_cast<long long>(Clip.x) + Clip.w, Target.Width);
   const long long bottom =
-      std::min<long long>(static_cast<long long>(Clip.Y) + Clip.H, Target.Height);
+      std::min<long long>(static_cast<long long>(Clip.y) + Clip.h, Target.Height);
   if (left >= right || top >= bottom) return;
 
   long long pen = X;

@@ -3,6 +3,17 @@
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <xkbcommon/xkbcommon-x11.h>
+// XCB's XKB header names a field "explicit", a C++ keyword.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
+#define explicit xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 #include <stdexcept>
 #include <utility>
@@ -40,6 +51,16 @@ void X11Keyboard::Reload() {
       Keyboard_.Context(), XcbOf(Connection_), DeviceId_, XKB_KEYMAP_COMPILE_NO_FLAGS));
   if (!keymap) throw std::runtime_error("Cannot read the X server's keyboard map.");
   Keyboard_.SetKeymap(std::move(keymap));
+}
+
+void X11Keyboard::UseDetectableAutoRepeat() {
+  xcb_connection_t* xcb = XcbOf(Connection_);
+  const auto cookie = xcb_xkb_per_client_flags(
+      xcb, static_cast<xcb_xkb_device_spec_t>(XCB_XKB_ID_USE_CORE_KBD),
+      XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+      0, 0, 0);
+  xcb_discard_reply(xcb, cookie.sequence);
+  xcb_flush(xcb);
 }
 
 KeyTranslation X11Keyboard::Translate(unsigned Keycode, unsigned State) {

@@ -19,6 +19,9 @@ class X11Keyboard {
 
   // After XkbNewKeyboardNotify or XkbMapNotify (a new layout, setxkbmap): the server's map again.
   void Reload();
+  // Asks the server for XKB's detectable auto-repeat, without waiting for its answer: a held key
+  // then comes as repeated presses and one release.
+  void UseDetectableAutoRepeat();
   // An XKeyEvent's keycode and state.
   KeyTranslation Translate(unsigned Keycode, unsigned State);
   std::string ActiveLayoutName() const { return Keyboard_.ActiveLayoutName(); }

@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "backends/PickBackend.h"
-#include "backends/fltk/Backend.h"
 #include "backends/wayland/Backend.h"
+#include "backends/x11/Backend.h"
 
 namespace vcl::backend {
 
@@ -30,7 +30,7 @@ std::unique_ptr<Backend> PickBackend() {
     std::fprintf(stderr, "imaview: no Wayland compositor at %s, trying X11\n",
                  std::getenv("WAYLAND_DISPLAY"));
   }
-  return std::make_unique<fltk::Backend>();
+  return std::make_unique<x11::Backend>();
 }
 
 }  // namespace vcl::backend

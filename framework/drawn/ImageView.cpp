@@ -14,15 +14,26 @@ ImageView::ImageView(TImage& Image) : ControlView(Image), image_(Image) {}
 
 void ImageView::Paint(backend::GraphicsDriver& G, const backend::Rect& Area) {
   const backend::Rect bounds = Bounds();
-  G.FillRect(Intersection(bounds, Area), ToRgb(image_.Color()));
+  const backend::Rect area = Intersection(bounds, Area);
   TPicture* picture = image_.Picture();
-  if (picture->Empty()) return;
-  const BitmapImage* pixels = picture->Bitmap()->Image();
-  if (pixels == nullptr) return;
-  // The part of the picture inside the control and the area.
-  const backend::Rect shown = Intersection(
-      {bounds.x, bounds.y, std::min(bounds.w, picture->Width()), std::min(bounds.h, picture->Height())},
-      Area);
+  const BitmapImage* pixels = picture->Empty() ? nullptr : picture->Bitmap()->Image();
+  if (pixels == nullptr) {
+    G.FillRect(area, ToRgb(image_.Color()));
+    return;
+  }
+  // The part of the picture inside the control and the area; the colour only beside and below
+  // it, so that a surface drawn in memory fills no pixel twice.
+  const backend::Rect picturePart{bounds.x, bounds.y, std::min(bounds.w, picture->Width()),
+                                  std::min(bounds.h, picture->Height())};
+  const backend::Rect shown = Intersection(picturePart, area);
+  G.FillRect(
+      Intersection({picturePart.Right(), area.y, area.Right() - picturePart.Right(), area.h}, area),
+      ToRgb(image_.Color()));
+  G.FillRect(
+      Intersection({area.x, picturePart.Bottom(), std::min(area.w, picturePart.Right() - area.x),
+                    area.Bottom() - picturePart.Bottom()},
+                   area),
+      ToRgb(image_.Color()));
   if (shown.Empty()) return;
   G.DrawImage(*pixels, shown.Moved(-bounds.x, -bounds.y), {shown.x, shown.y});
 }

@@ -21,9 +21,9 @@ struct TShownErrorBox {
 // framework_testing), reading the box through the toolkit's public interface: the program
 // keeps no state for it.
 //
-// An error that leaves the watcher: on FLTK it leaves the toolkit's wait, as a failure inside
-// the toolkit would, and the watching stops; on Win32 it cannot leave the system's box and goes
-// to the application's central handling.
+// An error that leaves the watcher: on a surface backend it leaves the loop's wait, as a failure
+// inside the window system would, and the watching stops; on Win32 it cannot leave the system's
+// box and goes to the application's central handling.
 using TErrorBoxWatcher = std::function<void(const TShownErrorBox&)>;
 TErrorBoxWatcher SetErrorBoxWatcher(TErrorBoxWatcher Watcher);
 

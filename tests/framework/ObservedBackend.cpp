@@ -16,12 +16,13 @@ namespace {
 using vcl::backend::Point;
 using vcl::backend::Rect;
 
-// The backend's graphics, passed on; the text and pictures drawn are kept on the way.
+// The backend's graphics, passed on; the text and pictures that the paint puts in its area are
+// kept on the way (a backend may paint a window in parts, and the core draw a run in each).
 class RecordingGraphics : public vcl::backend::GraphicsDriver {
  public:
-  RecordingGraphics(GraphicsDriver& Inner, std::vector<DrawnText>& Texts,
+  RecordingGraphics(GraphicsDriver& Inner, const Rect& Area, std::vector<DrawnText>& Texts,
                     std::vector<DrawnImage>& Images)
-      : inner_(Inner), texts_(Texts), images_(Images) {}
+      : inner_(Inner), area_(Area), texts_(Texts), images_(Images) {}
 
   void FillRect(const Rect& Box, vcl::backend::Rgb Colour) override { inner_.FillRect(Box, Colour); }
   void Line(Point From, Point To, vcl::backend::Rgb Colour) override {
@@ -32,7 +33,8 @@ class RecordingGraphics : public vcl::backend::GraphicsDriver {
   }
   void FocusRect(const Rect& Box) override { inner_.FocusRect(Box); }
   void DrawImage(const vcl::BitmapImage& Image, const Rect& Source, Point At) override {
-    images_.push_back({{At.x, At.y, Source.w, Source.h}, &Image});
+    const Rect box{At.x, At.y, Source.w, Source.h};
+    if (!Intersection(box, area_).Empty()) images_.push_back({box, &Image});
     inner_.DrawImage(Image, Source, At);
   }
   vcl::backend::TextExtent MeasureText(const vcl::backend::FontSpec& Font,
@@ -45,7 +47,8 @@ class RecordingGraphics : public vcl::backend::GraphicsDriver {
   }
   void DrawTextRun(const vcl::backend::FontSpec& Font, Point Baseline, std::string_view Utf8,
                    vcl::backend::Rgb Colour) override {
-    texts_.push_back({inner_.MeasureInk(Font, Utf8).Box(Baseline), std::string(Utf8)});
+    const Rect box = inner_.MeasureInk(Font, Utf8).Box(Baseline);
+    if (!Intersection(box, area_).Empty()) texts_.push_back({box, std::string(Utf8)});
     inner_.DrawTextRun(Font, Baseline, Utf8, Colour);
   }
   void PushClip(const Rect& Box) override { inner_.PushClip(Box); }
@@ -53,6 +56,7 @@ class RecordingGraphics : public vcl::backend::GraphicsDriver {
 
  private:
   GraphicsDriver& inner_;
+  Rect area_;
   std::vector<DrawnText>& texts_;
   std::vector<DrawnImage>& images_;
 };
@@ -123,7 +127,7 @@ void ObservedSurface::Paint(vcl::backend::GraphicsDriver& Graphics, const Rect& 
   // What lies in the area is drawn again.
   std::erase_if(texts_, [&](const DrawnText& T) { return !Intersection(T.Box, Area).Empty(); });
   std::erase_if(images_, [&](const DrawnImage& I) { return !Intersection(I.Box, Area).Empty(); });
-  RecordingGraphics recording(Graphics, texts_, images_);
+  RecordingGraphics recording(Graphics, Area, texts_, images_);
   core_.Paint(recording, Area);
   painted_ = true;
 }
@@ -145,6 +149,7 @@ void ObservedSurface::FocusChanged(bool Focused) {
 }
 
 bool ObservedSurface::KeyDown(vcl::TKey Key, vcl::TShiftState Shift) {
+  ++keyDowns_;
   if (owner_.onKeyDown) owner_.onKeyDown(Key);
   return core_.KeyDown(Key, Shift);
 }

@@ -45,6 +45,8 @@ class ObservedSurface : public vcl::backend::SurfaceWindow, public vcl::backend:
   bool Painted() const { return painted_; }
   const std::vector<DrawnText>& Texts() const { return texts_; }
   const std::vector<DrawnImage>& Images() const { return images_; }
+  // How many key downs the window delivered, each auto-repeat included.
+  int KeyDowns() const { return keyDowns_; }
 
   // The window.
   void Show(vcl::ShowState State) override;
@@ -79,6 +81,7 @@ class ObservedSurface : public vcl::backend::SurfaceWindow, public vcl::backend:
   vcl::backend::SurfaceEvents& core_;
   std::string caption_;
   bool painted_ = false;
+  int keyDowns_ = 0;
   std::vector<DrawnText> texts_;
   std::vector<DrawnImage> images_;
   std::unique_ptr<vcl::backend::SurfaceWindow> inner_;  // last: it reports to this object

@@ -1,10 +1,9 @@
 // The keys the main window acts on, typed on the real keyboard (XTest) with a German layout,
-// after the display was opened the way the program opens it. ctest runs this in the C locale
+// after the display was opened the way the program opens it (the program's backend, watched as
+// every test's is). ctest runs this in the C locale
 // and in a UTF-8 one.
 #include <gtest/gtest.h>
 
-#include <FL/Fl.H>
-#include <FL/x.H>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -19,9 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "FormDriver.h"
 #include "ErrorBoxWatch.h"
-#include "backends/PickBackend.h"
+#include "FormDriver.h"
+#include "PlatformForTests.h"
+#include "XWindows.h"
+#include "backends/x11/SurfaceWindow.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -42,7 +43,7 @@ class RealKeysTest : public ::testing::Test {
     usY_ = KeycodeOn(nullptr, XK_y);
     ASSERT_EQ(std::system("setxkbmap de"), 0);
     ASSERT_EQ(KeycodeOn(nullptr, XK_z), usY_) << "setxkbmap de did not take";
-    platform_ = std::make_unique<vcl::backend::BackendScope>(vcl::backend::PickBackend());
+    platform_ = std::make_unique<vcl::backend::BackendScope>(fwtest::PlatformForTests());
   }
   static void TearDownTestSuite() { platform_.reset(); }
 
@@ -56,32 +57,20 @@ class RealKeysTest : public ::testing::Test {
   ~RealKeysTest() override { fwtest::SetErrorBoxWatcher(std::move(boxes_)); }
 
   // Presses and releases Sym on the real keyboard, Shift held too when asked, and returns once
-  // FLTK has handled the release.
+  // the window has handled the release: the server delivers what XTest makes before it answers
+  // the sync.
   void Type(KeySym Sym, bool Shift) {
-    const KeyCode key = XKeysymToKeycode(fl_display, Sym);
-    const KeyCode shift = XKeysymToKeycode(fl_display, XK_Shift_L);
+    ::Display* d = fwtest::XDisplay();
+    const KeyCode key = XKeysymToKeycode(d, Sym);
+    const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
     ASSERT_NE(key, 0) << XKeysymToString(Sym);
-    struct Releases {
-      KeyCode key;
-      bool seen = false;
-      static int Watch(void* Event, void* Data) {
-        auto* self = static_cast<Releases*>(Data);
-        const auto* event = static_cast<const XEvent*>(Event);
-        if (event->type == KeyRelease && event->xkey.keycode == self->key) self->seen = true;
-        return 0;  // FLTK handles it as usual
-      }
-    } releases{key};
-    XSetInputFocus(fl_display, fl_xid(Fl::first_window()), RevertToParent, CurrentTime);
-    Fl::add_system_handler(&Releases::Watch, &releases);
-    if (Shift) XTestFakeKeyEvent(fl_display, shift, True, CurrentTime);
-    XTestFakeKeyEvent(fl_display, key, True, CurrentTime);
-    XTestFakeKeyEvent(fl_display, key, False, CurrentTime);
-    if (Shift) XTestFakeKeyEvent(fl_display, shift, False, CurrentTime);
-    XFlush(fl_display);
-    const bool handled = form_.PumpUntil([&] { return releases.seen; });
-    Fl::remove_system_handler(&Releases::Watch);
+    XSetInputFocus(d, fwtest::XWindowOf(*ui::Form1).Xid(), RevertToParent, CurrentTime);
+    if (Shift) XTestFakeKeyEvent(d, shift, True, CurrentTime);
+    XTestFakeKeyEvent(d, key, True, CurrentTime);
+    XTestFakeKeyEvent(d, key, False, CurrentTime);
+    if (Shift) XTestFakeKeyEvent(d, shift, False, CurrentTime);
+    XSync(d, False);
     form_.Flush();
-    ASSERT_TRUE(handled) << "the release of " << XKeysymToString(Sym) << " never came";
   }
 
   std::string Focused() const {

@@ -2,7 +2,7 @@
 // TForm1's form description, so creating the main window raises an Exception; with the
 // argument "other" the main window's memory cannot be had (std::bad_alloc) before that.
 // Each error box is printed to stdout and closed at once; with "box-fails" showing the
-// box then fails as well, as it could for want of memory: on FLTK the toolkit's wait fails
+// box then fails as well, as it could for want of memory: on a surface backend the wait fails
 // while the box is up, on Win32 the system cannot make the box at all.
 #include <cstdio>
 #include <cstdlib>

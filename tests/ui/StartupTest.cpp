@@ -32,8 +32,9 @@ TEST(StartUp, AnyOtherErrorEscapingStartUpShowsAnEmptyBox) {
 }
 
 TEST(StartUp, AFailureWhileShowingTheErrorIsReportedOnStandardErrorAndStillEndsWith0) {
-  // On FLTK the failure leaves the toolkit's wait while the box is up (the watcher raises it);
-  // on Win32 the system cannot make the box, which the program must not take for a closed one.
+  // On a surface backend the failure leaves the loop's wait while the box is up (the watcher
+  // raises it); on Win32 the system cannot make the box, which the program must not take for a
+  // closed one.
 #ifdef _WIN32
   constexpr bool win32 = true;
 #else

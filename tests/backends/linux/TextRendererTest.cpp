@@ -12,10 +12,9 @@
 
 namespace {
 
-using vcl::linuxui::ClipBox;
+using vcl::backend::PixelBuffer;
 using vcl::linuxui::FirstPrintableAscii;
 using vcl::linuxui::FontStyle;
-using vcl::linuxui::PixelBuffer;
 using vcl::linuxui::TextRenderer;
 
 constexpr std::uint32_t White = 0xFFFFFF, Black = 0x000000, Red = 0xFF0000, Blue = 0x0000FF;
@@ -154,7 +153,7 @@ TEST_F(LinuxTextRenderer, BlendsTheColourOverWhatIsThere) {
 
 struct ClipCase {
   const char* Name;
-  ClipBox Clip;
+  vcl::backend::Rect Clip;
   int X, BaselineY;
 };
 
@@ -170,7 +169,7 @@ TEST_P(TextClipping, TouchesOnlyTheClipBoxInsideTheBuffer) {
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {
       const bool inClip =
-          x >= c.Clip.X && x < c.Clip.X + c.Clip.W && y >= c.Clip.Y && y < c.Clip.Y + c.Clip.H;
+          x >= c.Clip.x && x < c.Clip.x + c.Clip.w && y >= c.Clip.y && y < c.Clip.y + c.Clip.h;
       if (!inClip) {
         ASSERT_EQ(canvas.At(x, y), White) << x << "," << y;
       }

@@ -1,5 +1,6 @@
-// The text renderer's widths, ascent and descent against Xft's for the font FLTK 1.3 opens as
-// its Helvetica, so that layouts computed from them stay where they were.
+// The text renderer's widths, ascent, descent and ink against Xft's for the sans face as the
+// program drew it through Xft, so that layouts computed from them, and the look tests' boxes of
+// text, stay where they were.
 #include <gtest/gtest.h>
 
 // After gtest: X11's macros (None, Bool) clash with its names.
@@ -22,9 +23,9 @@ struct CloseDisplay {
   void operator()(Display* Connection) const { XCloseDisplay(Connection); }
 };
 
-// FLTK 1.3's fl_font_xft.cxx: the family, Xft's medium or bold weight, the slant, the pixel
-// size and the encoding, matched and opened by Xft.
-XftFont* OpenAsFltkDoes(Display* Connection, const FontStyle& Style) {
+// The family, Xft's medium or bold weight, the slant, the pixel size and the encoding, matched
+// and opened by Xft.
+XftFont* OpenWithXft(Display* Connection, const FontStyle& Style) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, XFT_FAMILY, reinterpret_cast<const FcChar8*>("sans"));
   FcPatternAddInteger(pattern, XFT_WEIGHT, Style.Bold ? XFT_WEIGHT_BOLD : XFT_WEIGHT_MEDIUM);
@@ -46,18 +47,27 @@ class XftMetrics : public testing::TestWithParam<FontStyle> {
 
   void SetUp() override {
     ASSERT_NE(Connection, nullptr);
-    Font = OpenAsFltkDoes(Connection.get(), GetParam());
+    Font = OpenWithXft(Connection.get(), GetParam());
     ASSERT_NE(Font, nullptr);
   }
   void TearDown() override {
     if (Font != nullptr) XftFontClose(Connection.get(), Font);
   }
 
-  int XftWidth(const std::string& Utf8) {
+  XGlyphInfo XftExtents(const std::string& Utf8) {
     XGlyphInfo info{};
     XftTextExtentsUtf8(Connection.get(), Font, reinterpret_cast<const FcChar8*>(Utf8.data()),
                        static_cast<int>(Utf8.size()), &info);
-    return info.xOff;
+    return info;
+  }
+  int XftWidth(const std::string& Utf8) { return XftExtents(Utf8).xOff; }
+
+  // The ink as Xft has it: x left of the pen, and width from there.
+  void ExpectXftInk(const std::string& Utf8) {
+    const XGlyphInfo info = XftExtents(Utf8);
+    const auto extent = Text.Measure(GetParam(), Utf8);
+    EXPECT_EQ(extent.InkLeft, info.x) << Utf8;
+    EXPECT_EQ(extent.InkLeft + extent.Width + extent.InkRight, info.width) << Utf8;
   }
 
   static inline std::unique_ptr<Display, CloseDisplay> Connection;
@@ -90,7 +100,20 @@ TEST_P(XftMetrics, Utf8WidthsAreXfts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FltkSizes, XftMetrics,
+// The ink of every printable character alone, and of runs that start and end on overhanging,
+// blank, missing and slanted glyphs.
+TEST_P(XftMetrics, InkExtentsAreXfts) {
+  for (char32_t c = FirstPrintableAscii; c <= LastPrintableAscii; ++c) {
+    ExpectXftInk(std::string(1, static_cast<char>(c)));
+  }
+  for (const std::string text :
+       {"Button1", "jump fly", " leading and trailing ", "Wg\u00C4\u20AC|", "f", "(j)",
+        "Cannot open file 1.ima.", "\u4E2D\u6587", "Größe ändern", ""}) {
+    ExpectXftInk(text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, XftMetrics,
                          testing::Values(FontStyle{11}, FontStyle{14}, FontStyle{16}, FontStyle{17},
                                          FontStyle{22}, FontStyle{11, true}, FontStyle{14, true},
                                          FontStyle{16, true}, FontStyle{17, true},

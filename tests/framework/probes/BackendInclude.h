@@ -1,4 +1,4 @@
 #pragma once
 
 // A backend's file.
-#include "backends/fltk/Backend.h"
+#include "backends/x11/Backend.h"

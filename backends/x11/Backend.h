@@ -1,16 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "backends/linux/EventLoop.h"
+#include "backends/linux/FreeTypeText.h"
 #include "framework/backend/Backend.h"
 #include "framework/backend/TimerQueue.h"
 
-namespace vcl::fltk {
+namespace vcl::x11 {
 
-// X11 through FLTK 1.3, as a surface backend: FLTK gives a window per surface, its events and
-// Xft text; the core draws everything in the windows with FLTK's drawing calls. The timers are
-// the loop's own, run between FLTK's waits, so that a wait a timer ends returns to its loop.
-// Making one opens the display (or ends the program when there is none).
+class Connection;
+
+// X11 on plain Xlib, as a surface backend: a window per surface, the core's drawing done in
+// memory (PixelGraphics, FreeType text as wide as Xft's) and put on the window, keys through
+// xkbcommon, the loop polling the display's socket with the timers between its waits, so that
+// a wait a timer ends returns to its loop. Making one opens the display (or ends the program
+// when there is none).
 class Backend : public backend::Backend {
  public:
   Backend();
@@ -27,11 +33,21 @@ class Backend : public backend::Backend {
   std::unique_ptr<backend::SurfaceWindow> CreateSurface(const backend::SurfaceSpec& Spec,
                                                         backend::SurfaceEvents& Events) override;
 
+  // For the windows.
+  Connection& Display() const { return *connection_; }
+  linuxui::FreeTypeText& Text() { return text_; }
+  // _NET_WM_ICON's values: width, height, pixels; empty without an icon.
+  const std::vector<long>& Icon() const { return icon_; }
+
  private:
   // The steady clock's reading, on the timers' scale.
   static backend::TimerQueue::Time Now();
 
+  std::unique_ptr<Connection> connection_;
+  linuxui::EventLoop loop_;
   backend::TimerQueue timers_;
+  linuxui::FreeTypeText text_;
+  std::vector<long> icon_;
 };
 
-}  // namespace vcl::fltk
+}  // namespace vcl::x11

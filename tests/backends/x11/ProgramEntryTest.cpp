@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <FL/Fl.H>
-#include <FL/Fl_Window.H>
-#include <FL/x.H>
+#include <X11/Xlib.h>
 #include <sys/socket.h>
 
 #include <cstdlib>
@@ -11,10 +9,12 @@
 #include <string>
 
 #include "backends/PickBackend.h"
-#include "backends/fltk/Backend.h"
+#include "backends/x11/Backend.h"
+#include "backends/x11/Connection.h"
 #include "framework/ProgramEntry.h"
 #include "framework/TApplication.h"
 #include "framework/WinMain.h"
+#include "framework/backend/Backend.h"
 
 namespace {
 
@@ -30,8 +30,12 @@ int WinMain(HINSTANCE Instance, HINSTANCE PrevInstance, LPSTR CmdLine, int CmdSh
 namespace vcl {
 namespace {
 
-// X11 through FLTK as if the process had been launched with a show state, which Linux never gives.
-class LaunchedBackend : public fltk::Backend {
+::Display* OpenDisplay() {
+  return dynamic_cast<x11::Backend&>(backend::Current()).Display().Get();
+}
+
+// X11 as if the process had been launched with a show state, which Linux never gives.
+class LaunchedBackend : public x11::Backend {
  public:
   explicit LaunchedBackend(int State) : state_(State) {}
   int LaunchShowState() const override { return state_; }
@@ -56,7 +60,7 @@ TEST(ProgramEntry, CallsWinMainWithNothingFromTheCommandLine) {
     EXPECT_STREQ(CmdLine, "");
     EXPECT_EQ(CmdShow, SW_SHOWDEFAULT);
     EXPECT_NE(Application, nullptr);
-    EXPECT_NE(fl_display, nullptr) << "the display is open before the program starts";
+    EXPECT_NE(OpenDisplay(), nullptr) << "the display is open before the program starts";
     Owned* owned = nullptr;
     Application->CreateForm(owned);
     return 7;  // not the process's exit code
@@ -103,10 +107,8 @@ TEST_F(ProgramEntryDeathTest, ALostDisplayEndsTheProcessWithCodeZero) {
   EXPECT_EXIT(
       {
         winMainBody = [](HINSTANCE, HINSTANCE, LPSTR, int) {
-          shutdown(ConnectionNumber(fl_display), SHUT_RDWR);
-          Fl_Window window(100, 100);
-          window.show();
-          for (;;) Fl::wait();
+          shutdown(ConnectionNumber(OpenDisplay()), SHUT_RDWR);
+          for (;;) backend::Current().WaitForEvents();
           return 0;
         };
         ProgramEntry(backend::PickBackend());
@@ -115,17 +117,19 @@ TEST_F(ProgramEntryDeathTest, ALostDisplayEndsTheProcessWithCodeZero) {
       testing::ExitedWithCode(0), "imaview: lost the connection to the display");
 }
 
-TEST_F(ProgramEntryDeathTest, FltkFatalErrorsDoNotExitWithOne) {
+TEST_F(ProgramEntryDeathTest, XErrorsAreWarnings) {
   EXPECT_EXIT(
       {
         winMainBody = [](HINSTANCE, HINSTANCE, LPSTR, int) {
-          Fl::fatal("broken %d", 42);
+          ::Display* d = OpenDisplay();
+          XMapWindow(d, 0x7FFFFF);  // no such window
+          XSync(d, False);
           return 0;
         };
         ProgramEntry(backend::PickBackend());
-        std::exit(3);
+        std::exit(3);  // still running
       },
-      testing::ExitedWithCode(0), "imaview: broken 42");
+      testing::ExitedWithCode(3), "imaview: .*BadWindow");
 }
 
 }  // namespace

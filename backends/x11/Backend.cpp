@@ -1,0 +1,113 @@
+#include "backends/x11/Backend.h"
+
+#include <X11/Xatom.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "backends/x11/Connection.h"
+#include "backends/x11/SurfaceWindow.h"
+#include "framework/backend/IconImage.h"
+
+namespace vcl::x11 {
+namespace {
+
+// A transparent pixel of the icon keeps the classic face's grey: window managers that scale the
+// icon without weighing by alpha blend its edge towards it, as they always did for this program.
+constexpr std::uint32_t TransparentIconPixel = 0x00C0C0C0;
+
+}  // namespace
+
+Backend::Backend() : connection_(std::make_unique<Connection>()) {
+  loop_.Add(*connection_);
+}
+
+Backend::~Backend() {
+  loop_.Remove(*connection_);
+}
+
+void Backend::SetDefaultIcon(const backend::IconImage& Icon) {
+  icon_.clear();
+  if (Icon.Width <= 0 || Icon.Height <= 0) return;
+  icon_.reserve(Icon.Pixels.size() + 2);
+  icon_.push_back(Icon.Width);
+  icon_.push_back(Icon.Height);
+  for (const std::uint32_t argb : Icon.Pixels) {
+    icon_.push_back(static_cast<long>((argb >> 24) != 0 ? argb : TransparentIconPixel));
+  }
+}
+
+backend::TimerQueue::Time Backend::Now() {
+  return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+void Backend::WaitForEvents() {
+  if (timers_.RunDue(Now())) {
+    connection_->Flush();
+    return;
+  }
+  std::optional<std::chrono::milliseconds> timeout;
+  if (const auto next = timers_.NextDue()) {
+    timeout = std::chrono::ceil<std::chrono::milliseconds>(std::max(*next - Now(), {}));
+  }
+  loop_.Wait(timeout);
+  timers_.RunDue(Now());
+  // What the events and timers damaged is on the screen when the wait returns.
+  connection_->Flush();
+}
+
+void Backend::ProcessEvents() {
+  loop_.Poll();
+  timers_.RunDue(Now());
+  connection_->Flush();
+}
+
+void Backend::ReleaseMouseCapture() {
+  XUngrabPointer(connection_->Get(), CurrentTime);
+  XFlush(connection_->Get());
+}
+
+Backend::TimerId Backend::StartTimer(std::chrono::milliseconds Delay,
+                                     std::function<void()> Callback) {
+  return timers_.Start(Now() + Delay, std::move(Callback));
+}
+
+void Backend::StopTimer(TimerId Id) {
+  timers_.Stop(Id);
+}
+
+backend::TextExtent Backend::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
+  return text_.Measure(Font, Utf8);
+}
+
+// The window manager's work area (_NET_WORKAREA's first), else the screen.
+backend::Rect Backend::ScreenArea() const {
+  ::Display* d = connection_->Get();
+  backend::Rect area{0, 0, DisplayWidth(d, connection_->Screen()),
+                     DisplayHeight(d, connection_->Screen())};
+  ::Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  constexpr long Values = 4;
+  if (XGetWindowProperty(d, connection_->Root(), connection_->AtomOf(AtomName::NetWorkarea), 0,
+                         Values, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                         &data) == Success &&
+      data != nullptr) {
+    const auto* values = reinterpret_cast<const long*>(data);
+    if (format == 32 && count >= Values && values[2] > 0 && values[3] > 0) {
+      area = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+              static_cast<int>(values[3])};
+    }
+  }
+  if (data != nullptr) XFree(data);
+  return area;
+}
+
+std::unique_ptr<backend::SurfaceWindow> Backend::CreateSurface(const backend::SurfaceSpec& Spec,
+                                                               backend::SurfaceEvents& Events) {
+  return std::make_unique<SurfaceWindow>(*this, Spec, Events);
+}
+
+}  // namespace vcl::x11
