@@ -104,7 +104,8 @@ TEST(IntegerScaleTest, RecordsBufferScaleOfTheOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, FractionalCommitTest,
                          ::testing::Values(ScaleCase{120, 200, 150}, ScaleCase{150, 250, 188},
-                                           ScaleCase{180, 300, 225}, ScaleCase{240, 400, 300}));
+                                           ScaleCase{180, 300, 225}, ScaleCase{240, 400, 300}),
+                         [](const auto& Info) { return std::to_string(Info.param.Scale120); });
 
 // One client shown at 1.5 in the compositor; each test drives it further.
 class TestCompositorTest : public ::testing::Test {
