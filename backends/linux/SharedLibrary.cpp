@@ -3,14 +3,13 @@
 #include <dlfcn.h>
 
 #include <stdexcept>
-#include <utility>
 
 namespace vcl::linuxui {
 
 // RTLD_NODELETE: the library stays mapped after the handle goes, since its exit handlers, a
 // plugin it loaded or a leak report may still point into it.
-SharedLibrary::SharedLibrary(std::string File)
-    : file_(std::move(File)),
+SharedLibrary::SharedLibrary(const char* File)
+    : file_(File),
       handle_(dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
   if (!handle_) Fail();
 }

@@ -9,8 +9,9 @@ namespace vcl::linuxui {
 // it is picked. Failures throw std::runtime_error naming the library and dlerror's reason.
 class SharedLibrary {
  public:
-  // File: a soname such as "libX11.so.6".
-  explicit SharedLibrary(std::string File);
+  // File: a soname such as "libX11.so.6", kept as it is in the program, where the package's
+  // check finds it.
+  explicit SharedLibrary(const char* File);
 
   // The address of Name; throws when the library lacks it.
   void* Find(const char* Name) const;

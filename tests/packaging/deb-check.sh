@@ -100,8 +100,12 @@ for needed in $(objdump -p /usr/bin/imaview | awk '$1 == "NEEDED" {print $2}'); 
 done
 # The window systems' libraries, opened at run time by their sonames, which the program holds
 # as strings (its NEEDED entries are among them too).
-for opened in $(strings -a /usr/bin/imaview | grep -xE 'lib[A-Za-z0-9_+-]+\.so\.[0-9]+' | sort -u); do
-  path="$(ldconfig -p | awk -v lib="$opened" '$1 == lib { print $NF; exit }')"
+sonames="$(strings -a /usr/bin/imaview | grep -xE 'lib[A-Za-z0-9_+-]+\.so\.[0-9]+' | sort -u)"
+grep -qxF libX11.so.6 <<<"$sonames" && grep -qxF libwayland-client.so.0 <<<"$sonames" ||
+  fail "the sonames the program opens are not found in it"
+for opened in $sonames; do
+  # The first match, reading all: an early exit would end ldconfig with SIGPIPE.
+  path="$(ldconfig -p | awk -v lib="$opened" '$1 == lib && path == "" { path = $NF } END { print path }')"
   [[ -n "$path" ]] || fail "$opened, which the program opens, is not found on this system"
   owner="$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")")" || fail "no package owns $path"
   package="${owner%%:*}"
