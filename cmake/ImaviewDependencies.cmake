@@ -8,3 +8,5 @@ if(IMAVIEW_BUILD_GUI)
 endif()
 # The Wayland backend's libraries and protocol code, and its tests' compositors.
 include(ImaviewWaylandProtocols)
+# Window-system libraries opened at run time, by the backend that is picked.
+include(ImaviewRuntimeLibrary)

@@ -77,10 +77,22 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${IMAVIEW_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libdecor loads its plugin at run time, which the computed Depends cannot see: without it a
-# compositor that draws no frames (GNOME) shows the window with no title bar and no close
-# button.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdecor-0-plugin-1-cairo")
+# What the computed Depends cannot see, as it is opened at run time: the window systems'
+# libraries (each backend opens its own when it is picked; the versions are those
+# dpkg-shlibdeps gave while they were linked, for the functions the program takes from them),
+# and libdecor's plugin, without which a compositor that draws no frames (GNOME) shows the
+# window with no title bar and no close button.
+set(IMAVIEW_RUNTIME_DEPENDS
+    "libwayland-client0 (>= 1.20.0)"
+    "libwayland-cursor0 (>= 1.0.2)"
+    "libdecor-0-0 (>= 0.1.0)"
+    "libdecor-0-plugin-1-cairo"
+    "libx11-6"
+    "libx11-xcb1 (>= 2:1.8.4)"
+    "libxcb1 (>= 1.6)"
+    "libxcb-xkb1"
+    "libxkbcommon-x11-0 (>= 0.5.0)")
+list(JOIN IMAVIEW_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # CPack puts the summary above this as the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "imaview shows the file 1.ima from the folder it is started in: 256 x 256\n\

@@ -16,12 +16,14 @@ find_program(WAYLAND_SCANNER NAMES wayland-scanner HINTS "${IMAVIEW_WAYLAND_SCAN
 # The generated marshalling code is C.
 enable_language(C)
 
-# imaview_wayland_protocol(<target> <client|server> <xml>)
+# imaview_wayland_protocol(<target> <client|server> <xml> [UNLINKED])
 # Generates the client or server header and the private code of one protocol and adds them to
 # <target>, whose sources then include "<name>-<client|server>-protocol.h". <xml> is an absolute
 # path, a path below wayland-protocols' folder (stable/xdg-shell/xdg-shell.xml), or a bare name
 # (xdg-shell, fractional-scale-v1) looked up in its stable, staging and unstable folders.
+# UNLINKED: <target> gets libwayland's headers but does not link it (it opens it at run time).
 function(imaview_wayland_protocol target side xml)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "UNLINKED" "" "")
   if(NOT side MATCHES "^(client|server)$")
     message(FATAL_ERROR "imaview_wayland_protocol: side must be client or server, not ${side}")
   endif()
@@ -69,9 +71,30 @@ function(imaview_wayland_protocol target side xml)
   endif()
   target_sources(${target} PRIVATE "${header}")
   target_include_directories(${target} PUBLIC "${dir}")
-  if(side STREQUAL "client")
+  if(arg_UNLINKED)
+    target_include_directories(${target} SYSTEM PUBLIC ${WaylandClient_INCLUDE_DIRS})
+  elseif(side STREQUAL "client")
     target_link_libraries(${target} PUBLIC PkgConfig::WaylandClient)
   else()
     target_link_libraries(${target} PUBLIC PkgConfig::WaylandServer)
   endif()
+endfunction()
+
+# imaview_wayland_core_interfaces(<target>)
+# The core protocol's interfaces (wl_surface_interface ...) defined in <target> itself, generated
+# from libwayland's wayland.xml, for a target that opens libwayland-client at run time: the other
+# protocols' code refers to them at link time.
+pkg_get_variable(IMAVIEW_WAYLAND_CORE_DIR wayland-scanner pkgdatadir)
+function(imaview_wayland_core_interfaces target)
+  set(xml "${IMAVIEW_WAYLAND_CORE_DIR}/wayland.xml")
+  if(NOT EXISTS "${xml}")
+    message(FATAL_ERROR "${xml} not found (wayland-scanner's pkgdatadir); run scripts/setup.sh")
+  endif()
+  set(code "${CMAKE_CURRENT_BINARY_DIR}/wayland-protocols/wayland-protocol.c")
+  add_custom_command(OUTPUT "${code}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/wayland-protocols"
+    COMMAND ${WAYLAND_SCANNER} private-code "${xml}" "${code}"
+    DEPENDS "${xml}" VERBATIM
+    COMMENT "wayland-scanner: wayland code")
+  target_sources(${target} PRIVATE "${code}")
 endfunction()

@@ -1,22 +1,12 @@
 #include "backends/linux/X11Keyboard.h"
 
-#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
-#include <xkbcommon/xkbcommon-x11.h>
-// XCB's XKB header names a field "explicit", a C++ keyword.
-#ifdef __clang__
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wkeyword-macro"
-#endif
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
-#ifdef __clang__
-#pragma clang diagnostic pop
-#endif
 
 #include <stdexcept>
 #include <utility>
+
+// Last: the keyboard libraries' names, from here on calls into the libraries opened at run time.
+#include "X11KeyboardLibrariesCalls.h"
 
 namespace vcl::linuxui {
 namespace {

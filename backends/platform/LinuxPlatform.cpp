@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "backends/PickBackend.h"
 #include "backends/wayland/Backend.h"
@@ -17,18 +19,23 @@ bool Set(const char* Variable) {
 }  // namespace
 
 // Wayland where WAYLAND_DISPLAY names a compositor that answers, X11 otherwise: a user who
-// wants X11 unsets WAYLAND_DISPLAY.
+// wants X11 unsets WAYLAND_DISPLAY. Without libwayland-client there is no compositor to speak to.
 std::unique_ptr<Backend> PickBackend() {
-  if (auto wayland = wayland::Backend::Connect()) return wayland;
+  std::string why;
+  try {
+    if (auto wayland = wayland::Backend::Connect()) return wayland;
+  } catch (const std::runtime_error& Error) {
+    why = std::string(" (") + Error.what() + ")";
+  }
   if (Set("WAYLAND_DISPLAY")) {
     if (!Set("DISPLAY")) {
       std::fprintf(stderr,
-                   "imaview: cannot open display: no Wayland compositor at %s, no DISPLAY\n",
-                   std::getenv("WAYLAND_DISPLAY"));
+                   "imaview: cannot open display: no Wayland compositor at %s%s, no DISPLAY\n",
+                   std::getenv("WAYLAND_DISPLAY"), why.c_str());
       std::exit(1);
     }
-    std::fprintf(stderr, "imaview: no Wayland compositor at %s, trying X11\n",
-                 std::getenv("WAYLAND_DISPLAY"));
+    std::fprintf(stderr, "imaview: no Wayland compositor at %s%s, trying X11\n",
+                 std::getenv("WAYLAND_DISPLAY"), why.c_str());
   }
   return std::make_unique<x11::Backend>();
 }

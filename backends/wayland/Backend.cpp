@@ -7,6 +7,7 @@
 #include "backends/wayland/LibdecorToplevel.h"
 #include "backends/wayland/Seat.h"
 #include "backends/wayland/Surface.h"
+#include "backends/wayland/WaylandClient.h"
 #include "backends/wayland/XdgToplevel.h"
 
 namespace vcl::wayland {
@@ -14,6 +15,7 @@ namespace vcl::wayland {
 std::unique_ptr<Backend> Backend::Connect() {
   const char* name = std::getenv("WAYLAND_DISPLAY");
   if (name == nullptr || *name == '\0') return nullptr;
+  WaylandClient::Get();
   std::unique_ptr<Connection> display = Connection::Open(name);
   if (display == nullptr) return nullptr;
   return std::make_unique<Backend>(std::move(display));

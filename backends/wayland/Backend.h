@@ -28,7 +28,8 @@ class Surface;
 class Backend : public backend::Backend {
  public:
   // The compositor WAYLAND_DISPLAY names, when it is set, not empty, and it answers; else null
-  // (libwayland alone would try wayland-0).
+  // (libwayland alone would try wayland-0). Throws std::runtime_error naming libwayland-client
+  // when WAYLAND_DISPLAY is set and the library cannot be opened.
   static std::unique_ptr<Backend> Connect();
   explicit Backend(std::unique_ptr<Connection> Display);
   ~Backend() override;

@@ -2,9 +2,14 @@
 
 #include <wayland-cursor.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "backends/wayland/Connection.h"
+
+// Last: libwayland-cursor's names, from here on calls into the library opened at run time.
+#include "WaylandCursorCalls.h"
 
 namespace vcl::wayland {
 namespace {
@@ -15,6 +20,20 @@ int CursorSize() {
   const char* size = std::getenv("XCURSOR_SIZE");
   const int value = size != nullptr ? std::atoi(size) : 0;
   return value > 0 ? value : DefaultCursorSize;
+}
+
+// libwayland-cursor, opened at the first pointer enter. Without it the window shows whatever
+// cursor the compositor left: said once, not an error.
+bool CursorLibraryOpens() {
+  static bool said = false;
+  try {
+    WaylandCursor::Get();
+    return true;
+  } catch (const std::exception& Error) {
+    if (!said) std::fprintf(stderr, "imaview: no cursor: %s\n", Error.what());
+    said = true;
+    return false;
+  }
 }
 
 }  // namespace
@@ -30,6 +49,7 @@ Cursor::~Cursor() = default;
 
 void Cursor::Set(wl_pointer* Pointer, std::uint32_t EnterSerial, int Scale) {
   if (themeScale_ != Scale) {
+    if (!CursorLibraryOpens()) return;
     // libwayland-cursor falls back to its own arrows where no theme is installed.
     theme_.reset(
         wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), CursorSize() * Scale, display_.Shm()));

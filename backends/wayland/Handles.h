@@ -1,8 +1,14 @@
 #pragma once
 
-#include <wayland-client.h>
+#include <wayland-client-core.h>
 
 #include <memory>
+
+// Between libwayland's core header and the protocols' headers: from here on libwayland-client's
+// names, those in the protocols' inline requests too, call into the library opened at run time.
+#include "WaylandClientCalls.h"
+
+#include <wayland-client.h>
 
 #include "fractional-scale-v1-client-protocol.h"
 #include "viewporter-client-protocol.h"

@@ -1,11 +1,12 @@
 #include "backends/wayland/LibdecorToplevel.h"
 
-#include <libdecor.h>
-
 #include <cstdio>
 #include <stdexcept>
 
 #include "backends/wayland/Connection.h"
+
+// Last: libdecor's names, from here on calls into the library opened at run time.
+#include "LibdecorLibraryCalls.h"
 
 namespace vcl::wayland {
 namespace {

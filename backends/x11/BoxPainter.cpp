@@ -9,6 +9,9 @@
 
 #include "backends/x11/BoxGraphics.h"
 
+// Last: Xlib's names, from here on calls into libX11 opened at run time.
+#include "XlibCalls.h"
+
 namespace vcl::x11 {
 namespace {
 

@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iterator>
 #include <vector>
 
 #include "backends/x11/SurfaceWindow.h"
+
+// Last: Xlib's names, from here on calls into libX11 opened at run time.
+#include "XlibCalls.h"
 
 namespace vcl::x11 {
 namespace {
@@ -58,6 +62,15 @@ int OnXError(::Display* D, XErrorEvent* E) {
 }
 
 ::Display* Open() {
+  // No box can say it, and a failed start must not look like success.
+  try {
+    Xlib::Get();
+  } catch (const std::exception& Error) {
+    const char* name = std::getenv("DISPLAY");
+    std::fprintf(stderr, "imaview: cannot open display %s: %s\n", name != nullptr ? name : "",
+                 Error.what());
+    std::exit(1);
+  }
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnIOError);
   // Xlib's own XKB would cost two round trips at the opening and serves nothing here: the keys
@@ -65,7 +78,6 @@ int OnXError(::Display* D, XErrorEvent* E) {
   XkbIgnoreExtension(True);
   ::Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
-    // No box can say it, and a failed start must not look like success.
     std::fprintf(stderr, "imaview: cannot open display %s\n", XDisplayName(nullptr));
     std::exit(1);
   }
@@ -109,6 +121,10 @@ Connection::Connection() : display_(Open()) {
 
 Connection::~Connection() {
   XFreeGC(display_.get(), gc_);
+}
+
+void Connection::Closer::operator()(::Display* D) const {
+  XCloseDisplay(D);
 }
 
 int Connection::PixelsPerInch() {

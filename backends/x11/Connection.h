@@ -72,7 +72,7 @@ class Connection : public linuxui::EventSource {
 
  private:
   struct Closer {
-    void operator()(::Display* D) const { XCloseDisplay(D); }
+    void operator()(::Display* D) const;
   };
 
   // Without the server's detectable auto-repeat, a held key's repeat is a release followed at

@@ -10,6 +10,9 @@
 #include "backends/x11/Connection.h"
 #include "backends/x11/WindowProperties.h"
 
+// Last: Xlib's names, from here on calls into libX11 opened at run time.
+#include "XlibCalls.h"
+
 namespace vcl::x11 {
 namespace {
 

@@ -4,6 +4,9 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
+// Last: Xlib's names, from here on calls into libX11 opened at run time.
+#include "XlibCalls.h"
+
 namespace vcl::x11::properties {
 namespace {
 

@@ -98,6 +98,20 @@ for needed in $(objdump -p /usr/bin/imaview | awk '$1 == "NEEDED" {print $2}'); 
   grep -qxF "$package" <<<"$declared" || fail "$needed comes from $package, which Depends does not name"
   echo "$needed: $package"
 done
+# The window systems' libraries, opened at run time by their sonames, which the program holds
+# as strings (its NEEDED entries are among them too).
+sonames="$(strings -a /usr/bin/imaview | grep -xE 'lib[A-Za-z0-9_+-]+\.so\.[0-9]+' | sort -u)"
+grep -qxF libX11.so.6 <<<"$sonames" && grep -qxF libwayland-client.so.0 <<<"$sonames" ||
+  fail "the sonames the program opens are not found in it"
+for opened in $sonames; do
+  # The first match, reading all: an early exit would end ldconfig with SIGPIPE.
+  path="$(ldconfig -p | awk -v lib="$opened" '$1 == lib && path == "" { path = $NF } END { print path }')"
+  [[ -n "$path" ]] || fail "$opened, which the program opens, is not found on this system"
+  owner="$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")")" || fail "no package owns $path"
+  package="${owner%%:*}"
+  grep -qxF "$package" <<<"$declared" || fail "$opened comes from $package, which Depends does not name"
+  echo "$opened (opened at run time): $package"
+done
 
 # --- the desktop entry's icon at every size -----------------------------------------------
 for size in "${icon_sizes_px[@]}"; do
