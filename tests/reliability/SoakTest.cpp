@@ -1,5 +1,6 @@
 // Ten thousand clicks through the real window, alternating a good file and a missing one: the
-// memory, the open descriptors and the sample file come out as they went in.
+// memory, the open descriptors, what the display holds for the program and the sample file come
+// out as they went in. The same for a thousand error boxes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,14 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ErrorBoxWatch.h"
 #include "FormDriver.h"
 #include "ProcessFigures.h"
 #include "TempDir.h"
-#include "ErrorBoxWatch.h"
+#include "XServerResources.h"
 #include "framework/TBitmap.h"
 #include "framework/TKey.h"
 #include "framework/TPicture.h"
@@ -26,8 +30,68 @@ namespace {
 
 constexpr int Clicks = 10000;
 constexpr int SettledClick = 1000;
+constexpr int Boxes = 1000;
 constexpr std::int64_t KiB = 1024;
 constexpr std::int64_t MiB = 1024 * KiB;
+// The Wayland backend's wl_shm buffers: each maps a memory file of this name, and unmaps it
+// as it destroys its wl_buffer.
+constexpr const char* BufferFileName = "imaview-buffer";
+
+// What the display holds for the program: on X11 the server's count of its resources, on
+// Wayland its live wl_buffers (their memory files; the process's descriptors count the rest).
+struct DisplayFigures {
+  std::optional<reliability::XResourceCounts> Server;
+  int Buffers = 0;
+  bool operator==(const DisplayFigures&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& Out, const DisplayFigures& Figures) {
+  if (Figures.Server) return Out << "X server: " << *Figures.Server;
+  return Out << "wl_buffers " << Figures.Buffers;
+}
+
+class DisplayWatch {
+ public:
+  DisplayWatch() {
+    if (reliability::XServerResources::ProgramOnX11()) server_.emplace();
+  }
+  DisplayFigures Now() const {
+    DisplayFigures figures;
+    if (server_) figures.Server = server_->Of(*ui::Form1);
+    figures.Buffers = reliability::MappedMemoryFiles(BufferFileName);
+    return figures;
+  }
+
+ private:
+  std::optional<reliability::XServerResources> server_;
+};
+
+std::string Described(const DisplayFigures& Figures) {
+  std::ostringstream text;
+  text << Figures;
+  return text.str();
+}
+
+// Counts the boxes that say the file is missing, and closes each; Check sees every one open.
+class BoxCounter {
+ public:
+  explicit BoxCounter(std::function<void()> Check = {})
+      : previous_(fwtest::SetErrorBoxWatcher([this, Check](const fwtest::TShownErrorBox& Box) {
+          ++(Box.Text == "Cannot open file 1.ima." ? missing_ : others_);
+          if (Check) Check();
+          fwtest::CloseShownErrorBox();
+        })) {}
+  ~BoxCounter() { fwtest::SetErrorBoxWatcher(std::move(previous_)); }
+  BoxCounter(const BoxCounter&) = delete;
+  BoxCounter& operator=(const BoxCounter&) = delete;
+  int Missing() const { return missing_; }
+  int Others() const { return others_; }
+
+ private:
+  int missing_ = 0;
+  int others_ = 0;
+  fwtest::TErrorBoxWatcher previous_;
+};
 
 std::vector<std::uint8_t> FileBytes(const std::filesystem::path& Path) {
   std::ifstream in(Path, std::ios::binary);
@@ -43,15 +107,8 @@ struct timespec ModificationTime(const std::filesystem::path& Path) {
 TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
   uitest::FormDriver form;  // makes its folder the current directory
   // Counts rather than keeps the boxes, so the record takes no memory of its own.
-  int boxes = 0;
-  int otherBoxes = 0;
-  struct WatcherScope {
-    fwtest::TErrorBoxWatcher previous;
-    ~WatcherScope() { fwtest::SetErrorBoxWatcher(std::move(previous)); }
-  } watcher{fwtest::SetErrorBoxWatcher([&](const fwtest::TShownErrorBox& Box) {
-    ++(Box.Text == "Cannot open file 1.ima." ? boxes : otherBoxes);
-    fwtest::CloseShownErrorBox();
-  })};
+  const BoxCounter boxes;
+  const DisplayWatch display;
   const std::filesystem::path goodFolder = std::filesystem::current_path();
   const testsupport::TempDir emptyFolder;
   const auto picture = uitest::SampleFile(
@@ -61,7 +118,9 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
   const auto bytesBefore = FileBytes(sample);
   const struct timespec modifiedBefore = ModificationTime(sample);
 
+  form.Flush();
   const int descriptorsBefore = reliability::OpenFileDescriptors();
+  const DisplayFigures displayBefore = display.Now();
   std::int64_t residentSettled = 0;
   std::int64_t heapSettled = 0;
   for (int click = 1; click <= Clicks; ++click) {
@@ -74,6 +133,8 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
     }
   }
   std::filesystem::current_path(goodFolder);
+  form.Flush();
+  const DisplayFigures displayAfter = display.Now();
   const std::int64_t residentGrowth = reliability::ResidentBytes() - residentSettled;
   const std::int64_t heapGrowth = reliability::LiveHeapBytes() - heapSettled;
 
@@ -81,13 +142,15 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
       "soak: resident %lld KiB at click %d, growth to click %d %lld KiB; heap growth %lld KiB\n",
       static_cast<long long>(residentSettled / KiB), SettledClick, Clicks,
       static_cast<long long>(residentGrowth / KiB), static_cast<long long>(heapGrowth / KiB));
+  std::printf("soak: display before: %s\nsoak: display after:  %s\n",
+              Described(displayBefore).c_str(), Described(displayAfter).c_str());
   ::testing::Test::RecordProperty("resident_at_1000_kib", std::to_string(residentSettled / KiB));
   ::testing::Test::RecordProperty("resident_growth_kib", std::to_string(residentGrowth / KiB));
   ::testing::Test::RecordProperty("heap_growth_kib", std::to_string(heapGrowth / KiB));
 
   EXPECT_EQ(form.Clicks(), Clicks);
-  EXPECT_EQ(boxes, Clicks / 2);
-  EXPECT_EQ(otherBoxes, 0);
+  EXPECT_EQ(boxes.Missing(), Clicks / 2);
+  EXPECT_EQ(boxes.Others(), 0);
   vcl::TBitmap* shown = ui::Form1->Image1->Picture()->Bitmap();
   ASSERT_NE(shown->Image(), nullptr);
   std::vector<COLORREF> colours;
@@ -104,10 +167,42 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
     EXPECT_LT(residentGrowth, MiB);
   }
   EXPECT_EQ(reliability::OpenFileDescriptors(), descriptorsBefore);
+  EXPECT_EQ(displayAfter, displayBefore);
   EXPECT_EQ(FileBytes(sample), bytesBefore);
   const struct timespec modifiedAfter = ModificationTime(sample);
   EXPECT_EQ(modifiedAfter.tv_sec, modifiedBefore.tv_sec);
   EXPECT_EQ(modifiedAfter.tv_nsec, modifiedBefore.tv_nsec);
+}
+
+TEST(Soak, AThousandErrorBoxesOpenedAndClosed) {
+  uitest::FormDriver form;  // its folder holds no 1.ima
+  const DisplayWatch display;
+  form.Flush();
+  const int descriptorsBefore = reliability::OpenFileDescriptors();
+  const DisplayFigures before = display.Now();
+  // Each box, while it is up, holds what the first held.
+  std::optional<DisplayFigures> firstOpen;
+  int differentOpen = 0;
+  const BoxCounter boxes([&] {
+    const DisplayFigures open = display.Now();
+    if (!firstOpen) {
+      firstOpen = open;
+    } else if (open != *firstOpen) {
+      ++differentOpen;
+    }
+  });
+  for (int box = 1; box <= Boxes; ++box) form.PressKey(vcl::TKey::Space);
+  form.Flush();
+  const DisplayFigures after = display.Now();
+  std::printf("boxes: display before: %s\nboxes: with a box up:  %s\nboxes: display after:  %s\n",
+              Described(before).c_str(), firstOpen ? Described(*firstOpen).c_str() : "-",
+              Described(after).c_str());
+
+  EXPECT_EQ(boxes.Missing(), Boxes);
+  EXPECT_EQ(boxes.Others(), 0);
+  EXPECT_EQ(differentOpen, 0);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(reliability::OpenFileDescriptors(), descriptorsBefore);
 }
 
 }  // namespace
