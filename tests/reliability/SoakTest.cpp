@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -36,13 +37,15 @@ constexpr std::int64_t MiB = 1024 * KiB;
 // The Wayland backend's wl_shm buffers: each maps a memory file of this name, and unmaps it
 // as it destroys its wl_buffer.
 constexpr const char* BufferFileName = "imaview-buffer";
+// A window keeps two buffers that take turns, and a third once the compositor held both at a
+// paint: how many it has depends on the compositor's timing, never on how long it ran.
+constexpr int MostBuffersPerWindow = 3;
 
 // What the display holds for the program: on X11 the server's count of its resources, on
 // Wayland its live wl_buffers (their memory files; the process's descriptors count the rest).
 struct DisplayFigures {
   std::optional<reliability::XResourceCounts> Server;
   int Buffers = 0;
-  bool operator==(const DisplayFigures&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& Out, const DisplayFigures& Figures) {
@@ -65,6 +68,17 @@ class DisplayWatch {
  private:
   std::optional<reliability::XServerResources> server_;
 };
+
+// Whether Now holds no more than Before: the same resources in the X server, and no more
+// buffers than Windows windows keep.
+testing::AssertionResult NoGrowth(const DisplayFigures& Before, const DisplayFigures& Now,
+                                  int Windows) {
+  if (Now.Server != Before.Server ||
+      Now.Buffers > std::max(Before.Buffers, Windows * MostBuffersPerWindow)) {
+    return testing::AssertionFailure() << "before: " << Before << "; now: " << Now;
+  }
+  return testing::AssertionSuccess();
+}
 
 std::string Described(const DisplayFigures& Figures) {
   std::ostringstream text;
@@ -167,7 +181,7 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
     EXPECT_LT(residentGrowth, MiB);
   }
   EXPECT_EQ(reliability::OpenFileDescriptors(), descriptorsBefore);
-  EXPECT_EQ(displayAfter, displayBefore);
+  EXPECT_TRUE(NoGrowth(displayBefore, displayAfter, 1));
   EXPECT_EQ(FileBytes(sample), bytesBefore);
   const struct timespec modifiedAfter = ModificationTime(sample);
   EXPECT_EQ(modifiedAfter.tv_sec, modifiedBefore.tv_sec);
@@ -180,15 +194,15 @@ TEST(Soak, AThousandErrorBoxesOpenedAndClosed) {
   form.Flush();
   const int descriptorsBefore = reliability::OpenFileDescriptors();
   const DisplayFigures before = display.Now();
-  // Each box, while it is up, holds what the first held.
+  // Each box, while it is up, holds no more than the first held.
   std::optional<DisplayFigures> firstOpen;
-  int differentOpen = 0;
+  int grownOpen = 0;
   const BoxCounter boxes([&] {
     const DisplayFigures open = display.Now();
     if (!firstOpen) {
       firstOpen = open;
-    } else if (open != *firstOpen) {
-      ++differentOpen;
+    } else if (!NoGrowth(*firstOpen, open, 2)) {
+      ++grownOpen;
     }
   });
   for (int box = 1; box <= Boxes; ++box) form.PressKey(vcl::TKey::Space);
@@ -200,8 +214,8 @@ TEST(Soak, AThousandErrorBoxesOpenedAndClosed) {
 
   EXPECT_EQ(boxes.Missing(), Boxes);
   EXPECT_EQ(boxes.Others(), 0);
-  EXPECT_EQ(differentOpen, 0);
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(grownOpen, 0);
+  EXPECT_TRUE(NoGrowth(before, after, 1));
   EXPECT_EQ(reliability::OpenFileDescriptors(), descriptorsBefore);
 }
 
