@@ -69,6 +69,11 @@ class DisplayWatch {
   std::optional<reliability::XServerResources> server_;
 };
 
+// The process's resident memory but its window buffers', which NoGrowth bounds by their count.
+std::int64_t ResidentOutsideBuffers() {
+  return reliability::ResidentBytes() - reliability::MappedMemoryFilesResidentBytes(BufferFileName);
+}
+
 // Whether Now holds no more than Before: the same resources in the X server, and no more
 // buffers than Windows windows keep.
 testing::AssertionResult NoGrowth(const DisplayFigures& Before, const DisplayFigures& Now,
@@ -142,20 +147,22 @@ TEST(Soak, TenThousandClicksAlternatingAGoodAndAMissingFile) {
     std::filesystem::current_path(click % 2 == 1 ? goodFolder : emptyFolder.Path());
     form.PressKey(vcl::TKey::Space);
     if (click == SettledClick) {
-      residentSettled = reliability::ResidentBytes();
+      residentSettled = ResidentOutsideBuffers();
       heapSettled = reliability::LiveHeapBytes();
     }
   }
   std::filesystem::current_path(goodFolder);
   form.Flush();
   const DisplayFigures displayAfter = display.Now();
-  const std::int64_t residentGrowth = reliability::ResidentBytes() - residentSettled;
+  const std::int64_t residentGrowth = ResidentOutsideBuffers() - residentSettled;
   const std::int64_t heapGrowth = reliability::LiveHeapBytes() - heapSettled;
 
   std::printf(
-      "soak: resident %lld KiB at click %d, growth to click %d %lld KiB; heap growth %lld KiB\n",
+      "soak: resident %lld KiB at click %d, growth to click %d %lld KiB; heap growth %lld KiB; "
+      "window buffers %lld KiB (not counted)\n",
       static_cast<long long>(residentSettled / KiB), SettledClick, Clicks,
-      static_cast<long long>(residentGrowth / KiB), static_cast<long long>(heapGrowth / KiB));
+      static_cast<long long>(residentGrowth / KiB), static_cast<long long>(heapGrowth / KiB),
+      static_cast<long long>(reliability::MappedMemoryFilesResidentBytes(BufferFileName) / KiB));
   std::printf("soak: display before: %s\nsoak: display after:  %s\n",
               Described(displayBefore).c_str(), Described(displayAfter).c_str());
   ::testing::Test::RecordProperty("resident_at_1000_kib", std::to_string(residentSettled / KiB));

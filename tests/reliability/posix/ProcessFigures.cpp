@@ -52,6 +52,29 @@ int MappedMemoryFiles(const char* Name) {
   return static_cast<int>(inodes.size());
 }
 
+std::int64_t MappedMemoryFilesResidentBytes(const char* Name) {
+  // /proc/self/smaps: each mapping's line as in maps, then its figures, "Rss: <n> kB" among them.
+  std::ifstream smaps("/proc/self/smaps");
+  const std::string prefix = std::string("/memfd:") + Name;
+  std::int64_t bytes = 0;
+  bool counting = false;
+  std::string line;
+  while (std::getline(smaps, line)) {
+    std::istringstream fields(line);
+    std::string first;
+    fields >> first;
+    if (first == "Rss:") {
+      std::int64_t kib = 0;
+      if (counting && fields >> kib) bytes += kib * 1024;
+    } else if (first.find('-') != std::string::npos) {
+      std::string perms, offset, device, inode, path;
+      fields >> perms >> offset >> device >> inode >> path;
+      counting = path.rfind(prefix, 0) == 0;
+    }
+  }
+  return bytes;
+}
+
 std::int64_t ResidentBytes() {
   std::int64_t size = 0;
   std::int64_t resident = 0;
