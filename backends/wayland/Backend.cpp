@@ -112,6 +112,8 @@ std::unique_ptr<Role> Backend::MakeToplevel(wl_surface* Proxy, RoleEvents& Event
   if (display_->Decorations() != nullptr) {
     return std::make_unique<XdgToplevel>(*display_, Proxy, Events);
   }
+  // libdecor makes round trips of its own.
+  const linuxui::AnswerDeadline::Scope bound(display_->Deadline());
   if (libdecor_ == nullptr) libdecor_ = std::make_unique<Libdecor>(display_->Display());
   return std::make_unique<LibdecorToplevel>(*libdecor_, Proxy, Events);
 }

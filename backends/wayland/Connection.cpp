@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,40 @@ Handle<T> Bind(wl_registry* Registry, std::uint32_t Name, const wl_interface& In
                std::uint32_t Offered, std::uint32_t Wanted) {
   return Handle<T>(
       static_cast<T*>(wl_registry_bind(Registry, Name, &Interface, std::min(Offered, Wanted))));
+}
+
+// wl_display_roundtrip with a bound: false when the compositor does not answer within it, or
+// the connection breaks.
+bool RoundTrip(wl_display* Display) {
+  bool answered = false;
+  const Handle<wl_callback> sync(wl_display_sync(Display));
+  static constexpr wl_callback_listener listener{
+      [](void* Data, wl_callback*, std::uint32_t) { *static_cast<bool*>(Data) = true; }};
+  wl_callback_add_listener(sync.get(), &listener, &answered);
+  const auto end = std::chrono::steady_clock::now() + linuxui::AnswerDeadline::Bound;
+  while (!answered) {
+    if (wl_display_prepare_read(Display) != 0) {
+      if (wl_display_dispatch_pending(Display) < 0) return false;
+      continue;
+    }
+    // A full socket takes the rest at the next round.
+    if (wl_display_flush(Display) < 0 && errno != EAGAIN) {
+      wl_display_cancel_read(Display);
+      return false;
+    }
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd fd{wl_display_get_fd(Display), POLLIN, 0};
+    if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) {
+      wl_display_cancel_read(Display);
+      if (left.count() <= 0) return false;
+      continue;  // interrupted, or the time is up: the next round tells
+    }
+    if (wl_display_read_events(Display) < 0 || wl_display_dispatch_pending(Display) < 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void OnPing(void*, xdg_wm_base* Shell, std::uint32_t Serial) {
@@ -51,8 +86,9 @@ std::unique_ptr<Connection> Connection::Open(const std::string& Name) {
   wl_display* display = wl_display_connect(Name.c_str());
   if (display == nullptr) return nullptr;
   auto connection = std::make_unique<Connection>(display);
-  // The globals, then what they tell of themselves (the outputs' scales, the seat).
-  if (wl_display_roundtrip(display) < 0 || wl_display_roundtrip(display) < 0) return nullptr;
+  // The globals, then what they tell of themselves (the outputs' scales, the seat). A
+  // compositor that does not answer counts as none.
+  if (!RoundTrip(display) || !RoundTrip(display)) return nullptr;
   if (!connection->compositor_ || !connection->shm_ || !connection->shell_) return nullptr;
   return connection;
 }
@@ -137,10 +173,14 @@ int Connection::LargestScale() const {
 
 void Connection::Flush() {
   // A full socket is no error: the rest goes with the next flush.
+  const auto end = std::chrono::steady_clock::now() + linuxui::AnswerDeadline::Bound;
   while (wl_display_flush(display_) < 0) {
     if (errno != EAGAIN) Lost();
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) Lost();  // the compositor takes nothing any more
     pollfd fd{wl_display_get_fd(display_), POLLOUT, 0};
-    poll(&fd, 1, -1);
+    poll(&fd, 1, static_cast<int>(left.count()));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/linux/AnswerDeadline.h"
 #include "backends/linux/EventSource.h"
 #include "backends/wayland/Handles.h"
 
@@ -48,8 +49,11 @@ class Connection : public linuxui::EventSource {
   // Runs when an output has told its new state (its scale among it).
   std::function<void()> outputsChanged;
 
-  // Sends what is queued; a broken connection ends the program.
+  // Sends what is queued; a broken connection, or one the compositor takes nothing from for
+  // the deadline's bound, ends the program.
   void Flush();
+  // Bounds the waits inside other libraries on the compositor (libdecor's round trips).
+  linuxui::AnswerDeadline& Deadline() { return deadline_; }
   [[noreturn]] static void Lost();
 
   int Fd() const override;
@@ -60,6 +64,7 @@ class Connection : public linuxui::EventSource {
   static void OnGlobal(void* Data, wl_registry* Registry, std::uint32_t Name, const char* Interface,
                        std::uint32_t Version);
 
+  linuxui::AnswerDeadline deadline_;
   wl_display* display_;
   Handle<wl_registry> registry_;
   Handle<wl_compositor> compositor_;

@@ -66,6 +66,7 @@ void Backend::ProcessEvents() {
 }
 
 void Backend::ReleaseMouseCapture() {
+  const linuxui::AnswerDeadline::Scope bound(connection_->Deadline());
   XUngrabPointer(connection_->Get(), CurrentTime);
   XFlush(connection_->Get());
 }
@@ -85,6 +86,7 @@ backend::TextExtent Backend::MeasureText(const backend::FontSpec& Font, std::str
 
 // The window manager's work area (_NET_WORKAREA's first), else the screen.
 backend::Rect Backend::ScreenArea() const {
+  const linuxui::AnswerDeadline::Scope bound(connection_->Deadline());
   ::Display* d = connection_->Get();
   backend::Rect area{0, 0, DisplayWidth(d, connection_->Screen()),
                      DisplayHeight(d, connection_->Screen())};

@@ -56,6 +56,8 @@ void PutAsTheyAre(Connection& X, ::Window Xid, const backend::Rect& Box,
   image.green_mask = visual->green_mask;
   image.blue_mask = visual->blue_mask;
   XInitImage(&image);
+  // A full socket makes Xlib wait for the server.
+  const linuxui::AnswerDeadline::Scope bound(X.Deadline());
   XPutImage(X.Get(), Xid, X.Gc(), &image, 0, 0, Box.x, Box.y, static_cast<unsigned>(Box.w),
             static_cast<unsigned>(Box.h));
 }
@@ -86,8 +88,11 @@ void PutConverted(Connection& X, ::Window Xid, const backend::Rect& Box,
                     Scaled(rgb & 0xFF, blue));
     }
   }
-  XPutImage(X.Get(), Xid, X.Gc(), image, 0, 0, Box.x, Box.y, static_cast<unsigned>(Box.w),
-            static_cast<unsigned>(Box.h));
+  {
+    const linuxui::AnswerDeadline::Scope bound(X.Deadline());
+    XPutImage(X.Get(), Xid, X.Gc(), image, 0, 0, Box.x, Box.y, static_cast<unsigned>(Box.w),
+              static_cast<unsigned>(Box.h));
+  }
   image->data = nullptr;  // ours, not XDestroyImage's
 }
 

@@ -111,7 +111,12 @@ bool TakesPixelsAsTheyAre(::Display* D, int Screen) {
 
 }  // namespace
 
-Connection::Connection() : display_(Open()) {
+Connection::Connection()
+    : openFailure_(std::string("imaview: cannot open display ") + XDisplayName(nullptr) +
+                   ": it does not answer\n") {
+  // A server that takes the connection but never answers it would hold the start forever.
+  const linuxui::AnswerDeadline::Scope bound(deadline_, {openFailure_.c_str(), 1});
+  display_.reset(Open());
   ::Display* d = display_.get();
   XInternAtoms(d, const_cast<char**>(AtomNames), static_cast<int>(atoms_.size()), False,
                atoms_.data());
@@ -120,7 +125,11 @@ Connection::Connection() : display_(Open()) {
 }
 
 Connection::~Connection() {
+  // XCloseDisplay waits for the server to take everything.
+  const linuxui::AnswerDeadline::Scope bound(deadline_);
+  keyboard_.reset();
   XFreeGC(display_.get(), gc_);
+  display_.reset();
 }
 
 void Connection::Closer::operator()(::Display* D) const {
@@ -160,6 +169,7 @@ void Connection::Activate(SurfaceWindow* Window) {
 linuxui::KeyTranslation Connection::Translate(const XKeyEvent& Key) {
   if (!keyboard_) {
     // Read at the first key, not at start-up: the keymap is the biggest thing the server sends.
+    const linuxui::AnswerDeadline::Scope bound(deadline_);
     keyboard_ = std::make_unique<linuxui::X11Keyboard>(display_.get());
     keyboard_->UseDetectableAutoRepeat();
   }
@@ -187,6 +197,7 @@ void Connection::Flush() {
       }
     }
   }
+  const linuxui::AnswerDeadline::Scope bound(deadline_);
   XFlush(display_.get());
 }
 
@@ -196,10 +207,15 @@ bool Connection::PrepareToWait() {
 }
 
 void Connection::Dispatch(bool) {
-  // XPending reads what the socket has without blocking.
-  while (XPending(display_.get()) > 0) {
+  // XPending reads what the socket has without blocking, but flushes first. The handling is
+  // outside the bound: it may run a modal loop.
+  for (;;) {
     XEvent event;
-    XNextEvent(display_.get(), &event);
+    {
+      const linuxui::AnswerDeadline::Scope bound(deadline_);
+      if (XPending(display_.get()) == 0) return;
+      XNextEvent(display_.get(), &event);
+    }
     Handle(event);
   }
 }

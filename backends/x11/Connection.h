@@ -4,8 +4,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
+#include "backends/linux/AnswerDeadline.h"
 #include "backends/linux/EventSource.h"
 #include "backends/linux/X11Keyboard.h"
 
@@ -61,6 +63,8 @@ class Connection : public linuxui::EventSource {
 
   // Paints what every window has waiting and sends it all to the server.
   void Flush();
+  // Bounds the waits on the server in its scopes (round trips, a full socket).
+  linuxui::AnswerDeadline& Deadline() { return deadline_; }
 
   // Hands one event to the window it is for, as read from the server (a test's driver sends its
   // keys this way).
@@ -79,6 +83,9 @@ class Connection : public linuxui::EventSource {
   // once by a press of the same key at the same time: the release is dropped.
   bool IsRepeatRelease(const XKeyEvent& Release);
 
+  // First: it bounds the opening too, and the closing's wait.
+  linuxui::AnswerDeadline deadline_;
+  std::string openFailure_;
   std::unique_ptr<::Display, Closer> display_;
   std::array<::Atom, static_cast<std::size_t>(AtomName::Count)> atoms_{};
   GC gc_ = nullptr;

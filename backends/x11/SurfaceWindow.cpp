@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "backends/x11/Backend.h"
 #include "backends/x11/BoxPainter.h"
@@ -114,6 +115,8 @@ void SurfaceWindow::KeepSizeHints() {
 }
 
 void SurfaceWindow::Show(ShowState State) {
+  // The icon's property may fill Xlib's buffer; a menu's grabs are round trips.
+  std::optional<linuxui::AnswerDeadline::Scope> bound(std::in_place, connection_.Deadline());
   ::Display* d = connection_.Get();
   if (placeAtMap_) {
     XMoveResizeWindow(d, xid_, bounds_.x, bounds_.y, static_cast<unsigned>(bounds_.w),
@@ -137,11 +140,10 @@ void SurfaceWindow::Show(ShowState State) {
   }
   XMapRaised(d, xid_);
   mapped_ = shown_ = true;
-  if (first) {
-    // The fonts' configuration is read while the server maps the window and exposes it.
-    XFlush(d);
-    owner_.Text().Prepare();
-  }
+  if (first) XFlush(d);
+  bound.reset();
+  // The fonts' configuration is read while the server maps the window and exposes it.
+  if (first) owner_.Text().Prepare();
   // The window takes the core's keyboard as it appears, as a window manager gives it X's;
   // minimised without activation, it does not.
   if (State != ShowState::MinimizedNoActivate) connection_.Activate(this);
@@ -288,6 +290,7 @@ void SurfaceWindow::Configured(int X, int Y, int Width, int Height, bool RootCoo
   int x = X;
   int y = Y;
   if (!RootCoordinates) {
+    const linuxui::AnswerDeadline::Scope bound(connection_.Deadline());
     ::Window child = 0;
     XTranslateCoordinates(connection_.Get(), xid_, connection_.Root(), 0, 0, &x, &y, &child);
   }

@@ -30,6 +30,12 @@ bool LeaksFound();
 std::int64_t ResidentBytes();
 std::int64_t VirtualBytes();
 
+// Memory files this process has mapped whose name starts with Name (memfd_create's), each
+// counted once however many mappings it has.
+int MappedMemoryFiles(const char* Name);
+// The resident bytes of those files' mappings.
+std::int64_t MappedMemoryFilesResidentBytes(const char* Name);
+
 // Bytes the program holds on the heap now: the allocator's own count of live blocks.
 std::int64_t LiveHeapBytes();
 

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #if RELIABILITY_ASAN
 #include <sanitizer/allocator_interface.h>
@@ -32,6 +35,44 @@ int OpenFileDescriptors() {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
     ++count;
   return count - 1;  // the listing's own descriptor
+}
+
+int MappedMemoryFiles(const char* Name) {
+  // A line: address perms offset dev inode path; a memory file's path is /memfd:<name>.
+  std::ifstream maps("/proc/self/maps");
+  const std::string prefix = std::string("/memfd:") + Name;
+  std::set<std::string> inodes;
+  std::string line;
+  while (std::getline(maps, line)) {
+    std::istringstream fields(line);
+    std::string address, perms, offset, device, inode, path;
+    fields >> address >> perms >> offset >> device >> inode >> path;
+    if (path.rfind(prefix, 0) == 0) inodes.insert(inode);
+  }
+  return static_cast<int>(inodes.size());
+}
+
+std::int64_t MappedMemoryFilesResidentBytes(const char* Name) {
+  // /proc/self/smaps: each mapping's line as in maps, then its figures, "Rss: <n> kB" among them.
+  std::ifstream smaps("/proc/self/smaps");
+  const std::string prefix = std::string("/memfd:") + Name;
+  std::int64_t bytes = 0;
+  bool counting = false;
+  std::string line;
+  while (std::getline(smaps, line)) {
+    std::istringstream fields(line);
+    std::string first;
+    fields >> first;
+    if (first == "Rss:") {
+      std::int64_t kib = 0;
+      if (counting && fields >> kib) bytes += kib * 1024;
+    } else if (first.find('-') != std::string::npos) {
+      std::string perms, offset, device, inode, path;
+      fields >> perms >> offset >> device >> inode >> path;
+      counting = path.rfind(prefix, 0) == 0;
+    }
+  }
+  return bytes;
 }
 
 std::int64_t ResidentBytes() {

@@ -22,6 +22,7 @@ class ClientProcess {
   // once the program's output ended without one.
   std::string WaitForLine(const std::string& Prefix, std::chrono::milliseconds Timeout);
   const std::vector<std::string>& Lines() const { return lines_; }
+  pid_t Pid() const { return pid_; }
   // Closes its input and waits for it to end: its exit status, 128 + a signal, or -1 when it
   // outlived Timeout.
   int Finish(std::chrono::milliseconds Timeout);
