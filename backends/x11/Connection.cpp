@@ -61,8 +61,9 @@ int OnXError(::Display* D, XErrorEvent* E) {
   return 0;
 }
 
-::Display* Open() {
-  // No box can say it, and a failed start must not look like success.
+// libX11 itself, before any call of it. No box can say it, and a failed start must not look
+// like success.
+void LoadXlib() {
   try {
     Xlib::Get();
   } catch (const std::exception& Error) {
@@ -71,6 +72,9 @@ int OnXError(::Display* D, XErrorEvent* E) {
                  Error.what());
     std::exit(1);
   }
+}
+
+::Display* Open() {
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnIOError);
   // Xlib's own XKB would cost two round trips at the opening and serves nothing here: the keys
@@ -111,9 +115,10 @@ bool TakesPixelsAsTheyAre(::Display* D, int Screen) {
 
 }  // namespace
 
-Connection::Connection()
-    : openFailure_(std::string("imaview: cannot open display ") + XDisplayName(nullptr) +
-                   ": it does not answer\n") {
+Connection::Connection() {
+  LoadXlib();
+  openFailure_ = std::string("imaview: cannot open display ") + XDisplayName(nullptr) +
+                 ": it does not answer\n";
   // A server that takes the connection but never answers it would hold the start forever.
   const linuxui::AnswerDeadline::Scope bound(deadline_, {openFailure_.c_str(), 1});
   display_.reset(Open());
