@@ -16,7 +16,6 @@
 #include "FormDriver.h"
 #include "SampleFileFaults.h"
 #include "TempDir.h"
-#include "framework/TKey.h"
 #include "image/ImageConstants.h"
 #include "win32/GdiObjectLedger.h"
 
@@ -71,10 +70,9 @@ TEST(GdiObjects, ClicksAndErrorBoxesDeleteEveryObjectTheyMake) {
     std::filesystem::current_path(fault == 0       ? goodFolder
                                   : fault % 2 == 1 ? missingFolder.Path()
                                                    : shortFolder.Path());
-    const int before = form->Clicks();
-    form->PressKey(vcl::TKey::Space);
-    ASSERT_TRUE(form->PumpUntil([&] { return form->Clicks() > before; }))
-        << "click " << click << " was not handled";
+    // The mouse, not Space: without a window manager Wine at times leaves no window active
+    // once a box is gone, and a key would press nothing.
+    form->ClickButton();  // returns once the click was handled
     if (click == 1) liveAfterFirst = ledger.Live();
   }
   std::filesystem::current_path(goodFolder);
