@@ -91,7 +91,7 @@ bench-windows: setup
 
 # The Windows program's soak: at least 70,000 presses on the real imaview.exe under Wine, with
 # real keys, in a prefix and X server of its own in $(WINDOWS_BUILD)/soak
-# (tests/reliability/win32/soak-windows.sh). It takes about 17 minutes, so CI leaves it out.
+# (tests/reliability/win32/soak-windows.sh). It takes 10 to 17 minutes, so CI leaves it out.
 .PHONY: soak-windows
 soak-windows: setup
 	cmake --preset windows
