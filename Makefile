@@ -89,6 +89,15 @@ bench-windows: setup
 	cmake --build --preset windows --target imaview-bench-startup imaview-bench-click
 	bash bench/win32/run-bench.sh $(WINDOWS_BUILD)
 
+# The Windows program's soak: at least 70,000 presses on the real imaview.exe under Wine, with
+# real keys, in a prefix and X server of its own in $(WINDOWS_BUILD)/soak
+# (tests/reliability/win32/soak-windows.sh). It takes 10 to 17 minutes, so CI leaves it out.
+.PHONY: soak-windows
+soak-windows: setup
+	cmake --preset windows
+	cmake --build --preset windows --target imaview imaview-soak-figures
+	bash tests/reliability/win32/soak-windows.sh $(WINDOWS_BUILD)
+
 # The Debian package, made by CPack in $(BUILD); older ones go first so one .deb is left.
 # CPack writes the .deb's own members with the umask's modes: 022, as Debian's tools do.
 .PHONY: package package-check

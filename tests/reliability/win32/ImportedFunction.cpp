@@ -56,4 +56,8 @@ ImportedFunction::~ImportedFunction() {
   Store(entry_, original_);
 }
 
+bool ImportedFunction::Imported(const char* Dll, const char* Name) {
+  return FindEntry(Dll, Name) != nullptr;
+}
+
 }  // namespace reliability

@@ -19,6 +19,9 @@ class ImportedFunction {
   // The system's own function.
   Function Original() const { return reinterpret_cast<Function>(original_); }
 
+  // Whether the executable imports Name from Dll.
+  static bool Imported(const char* Dll, const char* Name);
+
  private:
   std::uintptr_t* entry_;
   std::uintptr_t original_;
