@@ -9,6 +9,7 @@
 set -euo pipefail
 dpi="${IMAVIEW_E2E_DPI:-96}"
 
+here="$(dirname "$(realpath "$0")")"
 imaview="$(realpath "$1")"
 shift
 runner=("$@")
@@ -125,22 +126,9 @@ picture_shown() {
     return
   fi
   import -window root -crop "181x141+${picture_x}+${picture_y}" +repage -depth 8 "$work/screen.ppm"
-  perl -e '
-    sub load { open(my $f, "<:raw", $_[0]) or die; local $/; my $d = <$f>;
-               $d =~ s/^P6\s+(\d+)\s+(\d+)\s+255\s//s or die "not a PPM"; return ($1, $d); }
-    my ($screenW, $screen) = load($ARGV[0]);
-    my ($fixtureW, $fixture) = load($ARGV[1]);
-    for my $s (8 .. 24) {
-      my ($w, $h) = (181 - $s, 141 - $s);
-      my $same = 1;
-      for my $y (0 .. $h - 1) {
-        if (substr($screen, 3 * $y * $screenW, 3 * $w) ne substr($fixture, 3 * $y * $fixtureW, 3 * $w)) {
-          $same = 0; last;
-        }
-      }
-      if ($same) { print "visible part $w x $h equals the fixture\n"; exit 0; }
-    }
-    exit 1;' "$work/screen.ppm" "$work/expected.ppm"
+  local part
+  part="$(perl "$here/../support/visible-part.pl" "$work/screen.ppm" "$work/expected.ppm")" || return 1
+  echo "visible part $part equals the fixture"
 }
 poll picture_shown || fail "the picture on screen differs from the fixture"
 shown="$(picture_shown)"

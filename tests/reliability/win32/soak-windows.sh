@@ -153,23 +153,7 @@ figure() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
 # The visible part of the picture, 181 - s by 141 - s for bars s pixels thick, equals PPM.
 picture_shown() {
   import -window root -crop "181x141+$((wx + 26))+$((wy + 18))" +repage -depth 8 "$work/screen.ppm"
-  perl -e '
-    sub load { open(my $f, "<:raw", $_[0]) or die; local $/; my $d = <$f>;
-               $d =~ s/^P6\s+(\d+)\s+(\d+)\s+255\s//s or die "not a PPM"; return ($1, $d); }
-    my ($screenW, $screen) = load($ARGV[0]);
-    my ($fixtureW, $fixture) = load($ARGV[1]);
-    for my $s (8 .. 24) {
-      my ($w, $h) = (181 - $s, 141 - $s);
-      my $same = 1;
-      for my $y (0 .. $h - 1) {
-        if (substr($screen, 3 * $y * $screenW, 3 * $w)
-            ne substr($fixture, 3 * $y * $fixtureW, 3 * $w)) {
-          $same = 0; last;
-        }
-      }
-      if ($same) { print "${w} x ${h}"; exit 0; }
-    }
-    exit 1;' "$work/screen.ppm" "$1"
+  perl "$here/../../support/visible-part.pl" "$work/screen.ppm" "$1"
 }
 
 # --- the soak ------------------------------------------------------------------------------
