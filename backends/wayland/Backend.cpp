@@ -26,53 +26,24 @@ Backend::Backend(std::unique_ptr<Connection> Display) : display_(std::move(Displ
   display_->outputsChanged = [this] {
     for (Surface* surface : std::vector<Surface*>(surfaces_)) surface->OutputsChanged();
   };
-  loop_.Add(*display_);
+  Loop().Add(*display_);
 }
 
 Backend::~Backend() {
-  loop_.Remove(*display_);
+  Loop().Remove(*display_);
   display_->outputsChanged = nullptr;
-}
-
-backend::TimerQueue::Time Backend::Now() {
-  return std::chrono::steady_clock::now().time_since_epoch();
 }
 
 void Backend::WaitForEvents() {
   PaintAll();
-  // A timer that ends a nested loop must end its wait too.
-  if (timers_.RunDue(Now())) {
-    display_->Flush();
-    return;
-  }
-  std::optional<std::chrono::milliseconds> timeout;
-  if (const auto next = timers_.NextDue()) {
-    timeout = std::max(std::chrono::milliseconds(0),
-                       std::chrono::ceil<std::chrono::milliseconds>(*next - Now()));
-  }
-  loop_.Wait(timeout);
-  timers_.RunDue(Now());
+  if (RunTimersOrWait()) display_->Flush();
 }
 
 void Backend::ProcessEvents() {
   PaintAll();
-  loop_.Poll();
-  timers_.RunDue(Now());
+  Poll();
   PaintAll();
   display_->Flush();
-}
-
-Backend::TimerId Backend::StartTimer(std::chrono::milliseconds Delay,
-                                     std::function<void()> Callback) {
-  return timers_.Start(Now() + Delay, std::move(Callback));
-}
-
-void Backend::StopTimer(TimerId Id) {
-  timers_.Stop(Id);
-}
-
-backend::TextExtent Backend::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
-  return text_.Measure(Font, Utf8);
 }
 
 std::unique_ptr<backend::SurfaceWindow> Backend::CreateSurface(const backend::SurfaceSpec& Spec,

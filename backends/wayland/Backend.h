@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/linux/EventLoop.h"
-#include "backends/linux/FreeTypeText.h"
+#include "backends/linux/LinuxSurfaceBackend.h"
 #include "backends/wayland/Handles.h"
-#include "framework/backend/Backend.h"
-#include "framework/backend/TimerQueue.h"
 
 namespace vcl::wayland {
 
@@ -25,7 +22,7 @@ class Surface;
 // loop polls the compositor's socket (linuxui::EventLoop) and runs the timers between waits.
 // Wayland has no window positions: windows cannot be placed, and a form cannot start
 // minimised.
-class Backend : public backend::Backend {
+class Backend : public linuxui::LinuxSurfaceBackend {
  public:
   // The compositor WAYLAND_DISPLAY names, when it is set, not empty, and it answers; else null
   // (libwayland alone would try wayland-0). Throws std::runtime_error naming libwayland-client
@@ -38,15 +35,11 @@ class Backend : public backend::Backend {
   bool CanStartMinimized() const override { return false; }
   void WaitForEvents() override;
   void ProcessEvents() override;
-  TimerId StartTimer(std::chrono::milliseconds Delay, std::function<void()> Callback) override;
-  void StopTimer(TimerId Id) override;
-  backend::TextExtent MeasureText(const backend::FontSpec& Font, std::string_view Utf8) override;
   std::unique_ptr<backend::SurfaceWindow> CreateSurface(const backend::SurfaceSpec& Spec,
                                                         backend::SurfaceEvents& Events) override;
 
   // For the surfaces and the seat.
   Connection& Display() const { return *display_; }
-  linuxui::FreeTypeText& Text() { return text_; }
   std::uint32_t InputSerial() const;
   void Add(Surface& Made);
   void Forget(Surface& Gone);
@@ -59,14 +52,10 @@ class Backend : public backend::Backend {
   void Activate(Surface& Window);
 
  private:
-  static backend::TimerQueue::Time Now();
   // Draws what every surface has waiting and sends it.
   void PaintAll();
 
   std::unique_ptr<Connection> display_;
-  linuxui::EventLoop loop_;
-  backend::TimerQueue timers_;
-  linuxui::FreeTypeText text_;
   std::unique_ptr<Seat> seat_;
   std::unique_ptr<Libdecor> libdecor_;
   std::vector<Surface*> surfaces_;

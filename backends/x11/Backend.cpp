@@ -22,11 +22,11 @@ constexpr std::uint32_t TransparentIconPixel = 0x00C0C0C0;
 }  // namespace
 
 Backend::Backend() : connection_(std::make_unique<Connection>()) {
-  loop_.Add(*connection_);
+  Loop().Add(*connection_);
 }
 
 Backend::~Backend() {
-  loop_.Remove(*connection_);
+  Loop().Remove(*connection_);
 }
 
 void Backend::SetDefaultIcon(const backend::IconImage& Icon) {
@@ -40,28 +40,14 @@ void Backend::SetDefaultIcon(const backend::IconImage& Icon) {
   }
 }
 
-backend::TimerQueue::Time Backend::Now() {
-  return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 void Backend::WaitForEvents() {
-  if (timers_.RunDue(Now())) {
-    connection_->Flush();
-    return;
-  }
-  std::optional<std::chrono::milliseconds> timeout;
-  if (const auto next = timers_.NextDue()) {
-    timeout = std::chrono::ceil<std::chrono::milliseconds>(std::max(*next - Now(), {}));
-  }
-  loop_.Wait(timeout);
-  timers_.RunDue(Now());
+  RunTimersOrWait();
   // What the events and timers damaged is on the screen when the wait returns.
   connection_->Flush();
 }
 
 void Backend::ProcessEvents() {
-  loop_.Poll();
-  timers_.RunDue(Now());
+  Poll();
   connection_->Flush();
 }
 
@@ -69,19 +55,6 @@ void Backend::ReleaseMouseCapture() {
   const linuxui::AnswerDeadline::Scope bound(connection_->Deadline());
   XUngrabPointer(connection_->Get(), CurrentTime);
   XFlush(connection_->Get());
-}
-
-Backend::TimerId Backend::StartTimer(std::chrono::milliseconds Delay,
-                                     std::function<void()> Callback) {
-  return timers_.Start(Now() + Delay, std::move(Callback));
-}
-
-void Backend::StopTimer(TimerId Id) {
-  timers_.Stop(Id);
-}
-
-backend::TextExtent Backend::MeasureText(const backend::FontSpec& Font, std::string_view Utf8) {
-  return text_.Measure(Font, Utf8);
 }
 
 // The window manager's work area (_NET_WORKAREA's first), else the screen.
