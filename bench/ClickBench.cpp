@@ -18,6 +18,7 @@
 
 #include "FormDriver.h"
 #include "bench/ClickFloor.h"
+#include "bench/ClickTimes.h"
 #include "bench/CodePathLimit.h"
 #include "framework/TKey.h"
 #include "framework/TPicture.h"
@@ -27,30 +28,10 @@
 
 namespace {
 
+using Reading = bench::ClickTimes::Reading;
+
 // Clicks per repetition, and as many presses of the floor before them.
 constexpr std::int64_t ClicksPerRun = 400;
-
-// Wall and CPU time of this process, in microseconds.
-struct Times {
-  double wall;
-  double cpu;
-
-  static Times Now() {
-    timespec cpu{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
-    return {std::chrono::duration<double, std::micro>(wall).count(),
-            static_cast<double>(cpu.tv_sec) * 1e6 + static_cast<double>(cpu.tv_nsec) / 1e3};
-  }
-  Times operator-(const Times& Other) const { return {wall - Other.wall, cpu - Other.cpu}; }
-};
-
-double Median(std::vector<double> Values) {
-  if (Values.empty()) return 0;
-  std::sort(Values.begin(), Values.end());
-  const std::size_t n = Values.size();
-  return n % 2 == 1 ? Values[n / 2] : (Values[n / 2 - 1] + Values[n / 2]) / 2.0;
-}
 
 long MinorFaults() {
   rusage usage{};
@@ -73,32 +54,29 @@ void BM_ButtonClick(benchmark::State& State, bench::CodePath Path) {
     // The main window as start-up makes it, in its own folder with a mid-grey 1.ima.
     uitest::FormDriver form;
     form.WriteSampleFile(uitest::SampleFile([](int, int) { return std::uint16_t{0x0800}; }));
-    std::vector<double> clickWall, clickCpu, floorWall, floorCpu;
+    bench::ClickTimes times;
     long floorFaults = 0;
     {
       // The floor's presses first, as many as the clicks below, on the same server.
       bench::ClickFloor floor;
       for (std::int64_t i = 0; i < State.max_iterations; ++i) {
         const long faultsBefore = MinorFaults();
-        const Times start = Times::Now();
+        const Reading start = Reading::Now();
         floor.Press(Path);
-        const Times press = Times::Now() - start;
         floorFaults += MinorFaults() - faultsBefore;
-        floorWall.push_back(press.wall);
-        floorCpu.push_back(press.cpu);
+        times.AddFloor(Reading::Now() - start);
       }
     }
     long faults = 0;
     for (auto _ : State) {
       const long faultsBefore = MinorFaults();
-      const Times start = Times::Now();
+      const Reading start = Reading::Now();
       form.SendKey(vcl::TKey::Space);
       form.Flush();  // drawn and on the screen
-      const Times click = Times::Now() - start;
+      const Reading click = Reading::Now() - start;
       faults += MinorFaults() - faultsBefore;
       State.SetIterationTime(click.wall / 1e6);
-      clickWall.push_back(click.wall);
-      clickCpu.push_back(click.cpu);
+      times.AddClick(click);
     }
     // Page faults per click and per press: fresh memory that the kernel has to map.
     const auto perPress = [](long Count, std::int64_t Times) {
@@ -106,11 +84,7 @@ void BM_ButtonClick(benchmark::State& State, bench::CodePath Path) {
     };
     State.counters["faults"] = perPress(faults, State.iterations());
     State.counters["floor_faults"] = perPress(floorFaults, State.max_iterations);
-    State.counters["cpu_us"] = Median(clickCpu);
-    State.counters["floor_us"] = Median(floorWall);
-    State.counters["floor_cpu_us"] = Median(floorCpu);
-    State.counters["ratio"] = Median(clickWall) / Median(floorWall);
-    State.counters["ratio_cpu"] = Median(clickCpu) / Median(floorCpu);
+    times.Report(State);
     if (ui::Form1->Image1->Picture()->Empty()) State.SkipWithError("the click showed no picture");
   } catch (const std::exception& E) {
     State.SkipWithError(E.what());

@@ -21,6 +21,7 @@
 #include "backends/wayland/Backend.h"
 #include "backends/wayland/Connection.h"
 #include "backends/wayland/Surface.h"
+#include "bench/ClickTimes.h"
 #include "bench/CodePathLimit.h"
 #include "bench/wayland/FrameWatcher.h"
 #include "bench/wayland/WaylandClickFloor.h"
@@ -33,37 +34,18 @@
 
 namespace {
 
+using Reading = bench::ClickTimes::Reading;
+using bench::Median;
+
 using namespace std::chrono_literals;
 
 constexpr std::int64_t ClicksPerRun = 400;
 constexpr auto FrameTime = 17ms;                 // headless sway's 60 Hz
 constexpr std::uint16_t FixtureSample = 0x0800;  // a uniform mid-grey
 
-double Median(std::vector<double> Values) {
-  if (Values.empty()) return 0;
-  std::sort(Values.begin(), Values.end());
-  const std::size_t n = Values.size();
-  return n % 2 == 1 ? Values[n / 2] : (Values[n / 2 - 1] + Values[n / 2]) / 2.0;
-}
-
 double Milliseconds(std::chrono::nanoseconds Duration) {
   return std::chrono::duration<double, std::milli>(Duration).count();
 }
-
-// Wall and CPU time of this process, in microseconds.
-struct Times {
-  double wall;
-  double cpu;
-
-  static Times Now() {
-    timespec cpu{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
-    return {std::chrono::duration<double, std::micro>(wall).count(),
-            static_cast<double>(cpu.tv_sec) * 1e6 + static_cast<double>(cpu.tv_nsec) / 1e3};
-  }
-  Times operator-(const Times& Other) const { return {wall - Other.wall, cpu - Other.cpu}; }
-};
 
 vcl::wayland::Backend* Wayland() {
   vcl::backend::Backend* current = &vcl::backend::Current();
@@ -135,15 +117,13 @@ void BM_WaylandButtonClick(benchmark::State& State, bench::CodePath Path) {
     // The first click brings the picture and its scroll bars: the ones measured repeat it. It
     // comes before the floor's window, which sway tiles beside the form for a while.
     form.ClickButton();
-    std::vector<double> clickWall, clickCpu, floorWall, floorCpu;
+    bench::ClickTimes times;
     {
       bench::WaylandClickFloor floor;
       for (std::int64_t i = 0; i < State.max_iterations; ++i) {
-        const Times start = Times::Now();
+        const Reading start = Reading::Now();
         floor.Press(Path);
-        const Times press = Times::Now() - start;
-        floorWall.push_back(press.wall);
-        floorCpu.push_back(press.cpu);
+        times.AddFloor(Reading::Now() - start);
       }
     }
     wl_display* display = wayland->Display().Display();
@@ -159,23 +139,18 @@ void BM_WaylandButtonClick(benchmark::State& State, bench::CodePath Path) {
         wayland->StopTimer(wake);
       }
       State.ResumeTiming();
-      const Times start = Times::Now();
+      const Reading start = Reading::Now();
       form.SendKey(vcl::TKey::Space);
       wayland->ProcessEvents();
       // Drawn: a frame is out (none was before the click), or came back already.
       const bool committed = FormSurface().Drawing() || !FormSurface().Waiting();
       wl_display_roundtrip(display);
-      const Times click = Times::Now() - start;
+      const Reading click = Reading::Now() - start;
       drawn = drawn && committed;
       State.SetIterationTime(click.wall / 1e6);
-      clickWall.push_back(click.wall);
-      clickCpu.push_back(click.cpu);
+      times.AddClick(click);
     }
-    State.counters["cpu_us"] = Median(clickCpu);
-    State.counters["floor_us"] = Median(floorWall);
-    State.counters["floor_cpu_us"] = Median(floorCpu);
-    State.counters["ratio"] = Median(clickWall) / Median(floorWall);
-    State.counters["ratio_cpu"] = Median(clickCpu) / Median(floorCpu);
+    times.Report(State);
     if (ui::Form1->Image1->Picture()->Empty()) State.SkipWithError("the click showed no picture");
     if (!drawn) State.SkipWithError("a click committed no frame");
   } catch (const std::exception& E) {
