@@ -310,8 +310,13 @@ void Surface::Draw(ShmBuffer& Target) {
     graphics.PopClip();
     MakeOpaque(Target, area);
     wl_surface_damage_buffer(surface_.get(), area.x, area.y, area.w, area.h);
+    // Another buffer keeps its own size until it is made again: what it missed is what lies
+    // inside it, or a frame drawn larger (fullscreen, say) would have a smaller buffer written
+    // past its end when it comes back.
     for (std::unique_ptr<ShmBuffer>& other : buffers_) {
-      if (other != nullptr && other.get() != &Target) other->missed = Union(other->missed, area);
+      if (other == nullptr || other.get() == &Target) continue;
+      other->missed =
+          Union(other->missed, Intersection(area, {0, 0, other->Width(), other->Height()}));
     }
   }
   if (viewport_ != nullptr) {
