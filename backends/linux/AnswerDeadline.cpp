@@ -12,7 +12,9 @@ AnswerDeadline::Scope::Scope(AnswerDeadline& Owner, const Outcome& Ending) : own
   ++owner_.round_;
   owner_.due_ = std::chrono::steady_clock::now() + owner_.limit_;
   owner_.ending_ = Ending;
-  owner_.armed_.notify_one();
+  // A watcher timing an earlier scope sees the new due time when it wakes: only an idle one is
+  // woken, so the scopes around every flush and event cost no thread switch.
+  if (owner_.idle_) owner_.armed_.notify_one();
 }
 
 AnswerDeadline::Scope::~Scope() {
@@ -31,12 +33,15 @@ AnswerDeadline::~AnswerDeadline() {
 void AnswerDeadline::Watch(std::stop_token Stop) {
   std::unique_lock lock(mutex_);
   while (!Stop.stop_requested()) {
-    // Asleep while nothing waits on the server; a scope that ends early costs no wake-up but
-    // the one at its due time.
+    // Asleep while nothing waits on the server.
+    idle_ = true;
     if (!armed_.wait(lock, Stop, [this] { return depth_ > 0; })) return;
+    idle_ = false;
+    // Asleep until the due time of the scope under way, then again until that of a later one;
+    // idle once none is left.
     const std::uint64_t round = round_;
     const auto due = due_;
-    armed_.wait_until(lock, Stop, due, [&] { return depth_ == 0 || round_ != round; });
+    armed_.wait_until(lock, Stop, due, [] { return false; });
     if (Stop.stop_requested()) return;
     if (depth_ > 0 && round_ == round && std::chrono::steady_clock::now() >= due) {
       // The waiting thread holds Xlib's or libwayland's locks and stays blocked: only leaving

@@ -50,6 +50,7 @@ class AnswerDeadline {
   int depth_ = 0;
   std::uint64_t round_ = 0;  // counts outermost scopes, so a new one restarts the clock
   std::chrono::steady_clock::time_point due_;
+  bool idle_ = true;  // the watcher waits for a scope, rather than for a due time
   Outcome ending_ = Lost;
   std::jthread watcher_;
 };
