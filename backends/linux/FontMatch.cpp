@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "backends/linux/FontConfiguration.h"
+
 namespace vcl::linuxui {
 namespace {
 
@@ -57,6 +59,7 @@ void AddXftDefaults(FcPattern* Pattern) {
 }  // namespace
 
 FontMatch MatchFont(const FontStyle& Style) {
+  LoadFontConfiguration();
   const PatternPtr pattern(FcPatternCreate());
   if (!pattern) throw std::bad_alloc();
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(Family));

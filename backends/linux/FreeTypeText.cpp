@@ -1,8 +1,8 @@
 #include "backends/linux/FreeTypeText.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
+
+#include "backends/linux/FontConfiguration.h"
 
 namespace vcl::linuxui {
 namespace {
@@ -28,7 +28,7 @@ backend::TextExtent FreeTypeText::MeasureInk(const backend::FontSpec& Font, std:
 }
 
 void FreeTypeText::Prepare() {
-  FcInit();  // fontconfig's own: a failure here shows again, and is told, at the first match
+  LoadFontConfiguration();
 }
 
 void FreeTypeText::Draw(backend::PixelBuffer& Target, const backend::Rect& Clip,

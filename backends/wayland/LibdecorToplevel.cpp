@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "backends/linux/FontConfiguration.h"
 #include "backends/wayland/Connection.h"
 
 // Last: libdecor's names, from here on calls into the library opened at run time.
@@ -27,9 +28,16 @@ libdecor_interface ContextInterface{[](libdecor*, libdecor_error, const char* Me
                                     {},
                                     {}};
 
+libdecor* NewContext(wl_display* Display) {
+  // Its plugin draws the title through fontconfig too: ours is made the current configuration
+  // first, so the plugin neither reads its own nor has it replaced under it.
+  linuxui::LoadFontConfiguration();
+  return libdecor_new(Display, &ContextInterface);
+}
+
 }  // namespace
 
-Libdecor::Libdecor(wl_display* Display) : context_(libdecor_new(Display, &ContextInterface)) {
+Libdecor::Libdecor(wl_display* Display) : context_(NewContext(Display)) {
   if (context_ == nullptr) throw std::runtime_error("Cannot start libdecor for the window frame.");
 }
 
