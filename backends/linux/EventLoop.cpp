@@ -6,13 +6,12 @@
 #include <cerrno>
 #include <climits>
 #include <system_error>
-#include <utility>
 
 namespace vcl::linuxui {
 namespace {
 
-// poll's timeout for a wake-up time: rounded up, so the loop never wakes just before a timer
-// is due and spins.
+// poll's timeout for a wake-up time: rounded up, so the loop never wakes just before the
+// backend's next timer is due and spins.
 int PollTimeout(std::optional<EventLoop::Clock::time_point> Wake) {
   if (!Wake) return -1;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(*Wake - EventLoop::Clock::now());
@@ -27,18 +26,6 @@ void EventLoop::Add(EventSource& Source) {
 
 void EventLoop::Remove(EventSource& Source) {
   std::erase(Sources_, &Source);
-}
-
-EventLoop::TimerId EventLoop::AddTimer(std::chrono::milliseconds Delay,
-                                       std::function<void()> Callback) {
-  const TimerId id = ++LastTimerId_;
-  Timers_.emplace(
-      id, Timer{Clock::now() + std::max(Delay, std::chrono::milliseconds(0)), std::move(Callback)});
-  return id;
-}
-
-void EventLoop::RemoveTimer(TimerId Id) {
-  Timers_.erase(Id);
 }
 
 void EventLoop::Wait(std::optional<std::chrono::milliseconds> Timeout) {
@@ -64,11 +51,9 @@ void EventLoop::RunOnce(std::optional<Clock::time_point> Deadline) {
     fds.push_back({source->Fd(), POLLIN, 0});
   }
 
-  std::optional<Clock::time_point> wake = Deadline;
-  if (const auto due = NextDue(); due && (!wake || *due < *wake)) wake = due;
   int pollError = 0;
   for (;;) {
-    const int timeout = block ? PollTimeout(wake) : 0;
+    const int timeout = block ? PollTimeout(Deadline) : 0;
     if (poll(fds.data(), fds.size(), timeout) >= 0) break;
     if (errno != EINTR) {
       pollError = errno;
@@ -83,37 +68,10 @@ void EventLoop::RunOnce(std::optional<Clock::time_point> Deadline) {
     sources[i]->Dispatch(pollError == 0 && !queued[i] && ready);
   }
   if (pollError != 0) throw std::system_error(pollError, std::generic_category(), "poll");
-  FireDueTimers();
-}
-
-std::optional<EventLoop::Clock::time_point> EventLoop::NextDue() const {
-  std::optional<Clock::time_point> next;
-  for (const auto& [id, timer] : Timers_) {
-    if (!next || timer.Due < *next) next = timer.Due;
-  }
-  return next;
 }
 
 bool EventLoop::Registered(const EventSource* Source) const {
   return std::find(Sources_.begin(), Sources_.end(), Source) != Sources_.end();
-}
-
-void EventLoop::FireDueTimers() {
-  // The timers due now, earliest first; one added by a callback waits for the next round, and
-  // one removed by a callback before its turn does not run.
-  const auto now = Clock::now();
-  std::vector<std::pair<Clock::time_point, TimerId>> due;
-  for (const auto& [id, timer] : Timers_) {
-    if (timer.Due <= now) due.emplace_back(timer.Due, id);
-  }
-  std::sort(due.begin(), due.end());
-  for (const auto& [when, id] : due) {
-    const auto it = Timers_.find(id);
-    if (it == Timers_.end()) continue;
-    const std::function<void()> callback = std::move(it->second.Callback);
-    Timers_.erase(it);
-    callback();
-  }
 }
 
 }  // namespace vcl::linuxui

@@ -1,5 +1,5 @@
-// The poll loop over pipes standing in for display sockets: readiness, queued events, timers
-// and their order, changes from inside callbacks, nesting, and signals during the wait.
+// The poll loop over pipes standing in for display sockets: readiness, queued events, changes
+// from inside callbacks, nesting, and signals during the wait.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/time.h>
@@ -7,73 +7,19 @@
 
 #include <chrono>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "backends/linux/EventLoop.h"
+#include "tests/backends/linux/PipeSource.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using vcl::linuxui::EventLoop;
-using vcl::linuxui::EventSource;
-
-// A pipe's read end as a display connection. It checks Wayland's rule: every PrepareToWait is
-// followed by one Dispatch before the next PrepareToWait.
-class PipeSource : public EventSource {
- public:
-  PipeSource() {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    Read_ = fds[0];
-    Write_ = fds[1];
-  }
-  ~PipeSource() override {
-    close(Read_);
-    if (Write_ >= 0) close(Write_);
-  }
-  void Send() { EXPECT_EQ(write(Write_, "x", 1), 1); }
-  void HangUp() {
-    close(Write_);
-    Write_ = -1;
-  }
-
-  int Fd() const override { return Read_; }
-  bool PrepareToWait() override {
-    if (Prepared_) ++ProtocolErrors;
-    Prepared_ = true;
-    return !Queued;
-  }
-  void Dispatch(bool Readable) override {
-    if (!Prepared_) ++ProtocolErrors;
-    Prepared_ = false;
-    Calls.push_back(Readable);
-    char buffer[64];
-    if (Readable && Write_ >= 0) {
-      EXPECT_GT(read(Read_, buffer, sizeof buffer), 0);
-    }
-    Queued = false;
-    if (OnDispatch) OnDispatch();
-  }
-
-  bool Queued = false;
-  std::vector<bool> Calls;
-  int ProtocolErrors = 0;
-  std::function<void()> OnDispatch;
-
- private:
-  int Read_ = -1;
-  int Write_ = -1;
-  bool Prepared_ = false;
-};
+using vcl::linuxui::testing::PipeSource;
 
 class LinuxEventLoop : public testing::Test {
  protected:
-  // Runs Wait until Done holds, at most Rounds times.
-  void WaitUntil(const std::function<bool()>& Done, int Rounds = 100) {
-    for (int i = 0; i < Rounds && !Done(); ++i) Loop.Wait(1s);
-  }
-
   EventLoop Loop;
   PipeSource Source;
 };
@@ -109,78 +55,6 @@ TEST_F(LinuxEventLoop, QueuedEventsAreHandledWithoutBlocking) {
   EXPECT_EQ(Source.ProtocolErrors, 0);
 }
 
-TEST_F(LinuxEventLoop, TimersFireOnceInOrderOfTheirTimeAndNotBefore) {
-  std::vector<int> fired;
-  const auto start = EventLoop::Clock::now();
-  EventLoop::Clock::duration firstAfter{};
-  Loop.AddTimer(30ms, [&] { fired.push_back(30); });
-  Loop.AddTimer(10ms, [&] {
-    fired.push_back(10);
-    firstAfter = EventLoop::Clock::now() - start;
-  });
-  Loop.AddTimer(20ms, [&] { fired.push_back(20); });
-  WaitUntil([&] { return fired.size() == 3; });
-  Loop.Wait(40ms);
-  EXPECT_EQ(fired, (std::vector<int>{10, 20, 30}));
-  EXPECT_GE(firstAfter, 10ms);
-}
-
-TEST_F(LinuxEventLoop, WaitWithoutLimitWakesForATimer) {
-  bool fired = false;
-  Loop.Add(Source);
-  Loop.AddTimer(10ms, [&] { fired = true; });
-  Loop.Wait();
-  EXPECT_TRUE(fired);
-}
-
-TEST_F(LinuxEventLoop, PollNeitherBlocksNorFiresTimersNotYetDue) {
-  bool fired = false;
-  Loop.Add(Source);
-  Loop.AddTimer(10s, [&] { fired = true; });
-  const auto start = EventLoop::Clock::now();
-  Loop.Poll();
-  EXPECT_LT(EventLoop::Clock::now() - start, 10s);
-  EXPECT_FALSE(fired);
-  EXPECT_EQ(Source.Calls, std::vector<bool>{false});
-}
-
-TEST_F(LinuxEventLoop, RemovedTimersDoNotFire) {
-  int fired = 0;
-  const auto removed = Loop.AddTimer(0ms, [&] { fired += 100; });
-  const auto done = Loop.AddTimer(0ms, [&] { ++fired; });
-  Loop.RemoveTimer(removed);
-  Loop.Poll();
-  Loop.RemoveTimer(done);  // already fired
-  Loop.RemoveTimer(12345);
-  Loop.Wait(15ms);
-  EXPECT_EQ(fired, 1);
-}
-
-TEST_F(LinuxEventLoop, CallbacksChangeTimersSafely) {
-  std::vector<std::string> fired;
-  EventLoop::TimerId self = 0;
-  EventLoop::TimerId victim = 0;
-  int repeats = 0;
-  std::function<void()> repeat = [&] {
-    fired.push_back("repeat");
-    Loop.RemoveTimer(self);  // itself, already fired: nothing
-    if (++repeats < 3) self = Loop.AddTimer(0ms, repeat);
-  };
-  self = Loop.AddTimer(0ms, repeat);
-  Loop.AddTimer(0ms, [&] {
-    fired.push_back("remover");
-    Loop.RemoveTimer(victim);
-  });
-  victim = Loop.AddTimer(0ms, [&] { fired.push_back("victim"); });
-  Loop.Poll();
-  // A timer armed in a round waits for the next one.
-  EXPECT_EQ(fired, (std::vector<std::string>{"repeat", "remover"}));
-  Loop.Poll();
-  Loop.Poll();
-  Loop.Poll();
-  EXPECT_EQ(fired, (std::vector<std::string>{"repeat", "remover", "repeat", "repeat"}));
-}
-
 TEST_F(LinuxEventLoop, SourceRemovedInACallbackIsNotCalledAgain) {
   PipeSource other;
   Loop.Add(Source);
@@ -193,37 +67,34 @@ TEST_F(LinuxEventLoop, SourceRemovedInACallbackIsNotCalledAgain) {
   EXPECT_TRUE(other.Calls.empty());
   EXPECT_EQ(Source.Calls.size(), 2u);
 
-  Loop.AddTimer(0ms, [&] { Loop.Remove(Source); });
+  Source.OnDispatch = [&] { Loop.Remove(Source); };  // itself, in its own call
   Loop.Poll();
   Loop.Poll();
   EXPECT_EQ(Source.Calls.size(), 3u);
 }
 
-// A modal box runs its own loop from a key handler or a timer: every source still sees its
-// PrepareToWait and Dispatch in turn, as Wayland's read requires.
+// A modal box runs its own loop from an event's handler: the source still sees its
+// PrepareToWait and Dispatch in turn, as Wayland's read requires, in every loop.
 TEST_F(LinuxEventLoop, NestedLoopsKeepTheReadProtocol) {
   Loop.Add(Source);
-  int nested = 0;
+  bool nested = false;
   Source.OnDispatch = [&] {
-    if (nested++ == 0) Loop.Wait(5ms);
-  };
-  bool inner = false;
-  Loop.AddTimer(0ms, [&] {
-    Loop.AddTimer(0ms, [&] { inner = true; });
+    if (nested) return;
+    nested = true;
     Source.Send();
     Loop.Wait(1s);
+    Loop.Wait(5ms);
     Loop.Poll();
-  });
+  };
   Source.Send();
   Loop.Wait();
-  EXPECT_TRUE(inner);
-  EXPECT_GE(Source.Calls.size(), 4u);
+  EXPECT_EQ(Source.Calls, (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(Source.ProtocolErrors, 0);
 }
 
 void IgnoreSignal(int) {}
 
-// A signal that interrupts poll neither ends the wait early nor loses a timer.
+// A signal that interrupts poll does not end the wait early.
 TEST_F(LinuxEventLoop, SignalsDuringTheWaitAreRetried) {
   struct sigaction action {};
   action.sa_handler = IgnoreSignal;  // no SA_RESTART: poll returns EINTR
@@ -236,16 +107,12 @@ TEST_F(LinuxEventLoop, SignalsDuringTheWaitAreRetried) {
   const auto start = EventLoop::Clock::now();
   Loop.Wait(40ms);
   const auto waited = EventLoop::Clock::now() - start;
-  bool fired = false;
-  Loop.AddTimer(30ms, [&] { fired = true; });
-  Loop.Wait();
 
   const itimerval off{};
   setitimer(ITIMER_REAL, &off, nullptr);
   sigaction(SIGALRM, &old, nullptr);
   EXPECT_GE(waited, 40ms);
-  EXPECT_TRUE(fired);
-  EXPECT_EQ(Source.Calls, (std::vector<bool>{false, false}));
+  EXPECT_EQ(Source.Calls, std::vector<bool>{false});
 }
 
 }  // namespace
