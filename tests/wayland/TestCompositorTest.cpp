@@ -1,5 +1,5 @@
 // The test compositor against a raw client: what it records of a commit at a fractional
-// scale, and the configures, input and pings it sends.
+// scale, when it releases buffers, and the configures, input and pings it sends.
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
@@ -106,6 +106,32 @@ INSTANTIATE_TEST_SUITE_P(Scales, FractionalCommitTest,
                          ::testing::Values(ScaleCase{120, 200, 150}, ScaleCase{150, 250, 188},
                                            ScaleCase{180, 300, 225}, ScaleCase{240, 400, 300}),
                          [](const auto& Info) { return std::to_string(Info.param.Scale120); });
+
+// Holding buffers, the compositor keeps the one it shows until the next commit replaces it:
+// after each frame the client has exactly one buffer out, the latest.
+TEST(HoldBuffersTest, ABufferIsReleasedOnlyWhenALaterCommitReplacesIt) {
+  CompositorOptions options;
+  options.HoldBuffers = true;
+  TestCompositor compositor(options);
+  CheckerClient client(compositor.SocketPath());
+  client.Show(200, 150, "checker", "org.imaview.Checker");
+  const auto shown = ClientUntil(client, compositor, [](const SurfaceRecord& Record) {
+    return Record.Role == SurfaceRole::Toplevel && Record.BufferWidth > 0;
+  });
+  ASSERT_TRUE(shown.has_value()) << "no toplevel committed a buffer";
+  ASSERT_TRUE(client.DispatchUntil([&] { return client.FramesDone() > 0; }, kTimeout));
+  EXPECT_EQ(client.BusyBuffers(), 1) << "the buffer shown is not held";
+
+  const int frames = client.FramesDone();
+  ASSERT_TRUE(compositor.Configure(shown->Id, 400, 300));
+  const auto redrawn = ClientUntil(client, compositor, [&](const SurfaceRecord& Record) {
+    return Record.Id == shown->Id && Record.BufferWidth == 600;
+  });
+  ASSERT_TRUE(redrawn.has_value()) << "no 600 pixel wide buffer after a 400 x 300 configure";
+  ASSERT_TRUE(client.DispatchUntil([&] { return client.FramesDone() > frames; }, kTimeout));
+  EXPECT_EQ(client.BusyBuffers(), 1) << "not the replaced buffer alone released";
+  EXPECT_TRUE(ShowsCheckerboard(*redrawn));
+}
 
 // One client shown at 1.5 in the compositor; each test drives it further.
 class TestCompositorTest : public ::testing::Test {

@@ -156,6 +156,45 @@ TEST_F(WaylandBackendTest, WithoutFractionalScaleTheBufferTakesTheOutputsInteger
   EXPECT_TRUE(OneToOne(*shown, InViewWidth(), InViewHeight(), FormClient()));
 }
 
+// A compositor that holds the buffer it shows has the form draw in turns into two buffers, each
+// of its own size. One frame at a much larger size (fullscreen, say) and back leaves the smaller
+// buffer to come back for the next frame: what it missed of the large frame is drawn into it,
+// and must be only what lies inside it.
+TEST_F(WaylandBackendTest, ASmallerBufferBackAfterALargeFrameIsDrawnWithinItself) {
+  CompositorOptions options;
+  options.HoldBuffers = true;
+  Start(options);
+  const auto small = FormShows([](const SurfaceRecord& R) { return R.ViewportWidth > 0; });
+  ASSERT_TRUE(small);
+  ASSERT_GT(small->GeometryWidth, 0) << "no window geometry to configure back to";
+  // A second frame at this size, so that both buffers are made at it.
+  form_->Invalidate();
+  ASSERT_TRUE(FormShows([&](const SurfaceRecord& R) { return R.Commits > small->Commits; }));
+
+  ASSERT_TRUE(compositor_->Configure(small->Id, options.OutputWidth, options.OutputHeight));
+  const auto large =
+      FormShows([&](const SurfaceRecord& R) { return R.BufferWidth > 2 * small->BufferWidth; });
+  ASSERT_TRUE(large) << "no frame at the output's size";
+
+  ASSERT_TRUE(compositor_->Configure(small->Id, small->GeometryWidth, small->GeometryHeight));
+  auto back = FormShows([&](const SurfaceRecord& R) {
+    return R.Commits > large->Commits && R.BufferWidth == small->BufferWidth;
+  });
+  ASSERT_TRUE(back) << "not drawn again at the first size";
+  EXPECT_EQ(back->BufferHeight, small->BufferHeight);
+  EXPECT_TRUE(OneToOne(*back, InViewWidth(), InViewHeight(), FormClient()));
+  // Whole repaints, so that each buffer comes round again at the first size.
+  for (int repaint = 0; repaint < 2; ++repaint) {
+    const int commits = back->Commits;
+    form_->Invalidate();
+    back = FormShows([&](const SurfaceRecord& R) { return R.Commits > commits; });
+    ASSERT_TRUE(back) << "repaint " << repaint << " not drawn";
+    EXPECT_EQ(back->BufferWidth, small->BufferWidth);
+    EXPECT_EQ(back->BufferHeight, small->BufferHeight);
+    EXPECT_TRUE(OneToOne(*back, InViewWidth(), InViewHeight(), FormClient()));
+  }
+}
+
 TEST_F(WaylandBackendTest, LibdecorFramesTheFormWhereTheCompositorDrawsNoFrames) {
   Start({});
   const auto shown = FormShows([](const SurfaceRecord&) { return true; });

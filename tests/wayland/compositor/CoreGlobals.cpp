@@ -94,7 +94,7 @@ void CoreGlobals::CreateSurface(wl_client* Client, wl_resource* Compositor, std:
   wl_resource* resource =
       Create(Client, wl_surface_interface, wl_resource_get_version(Compositor), Id);
   if (resource == nullptr) return;
-  auto surface = std::make_unique<Surface>(resource, records_, outputs_);
+  auto surface = std::make_unique<Surface>(resource, records_, outputs_, options_.HoldBuffers);
   surface->OnDestroyed = [this, resource] { surfaces_.erase(resource); };
   surfaces_.emplace(resource, std::move(surface));
 }

@@ -21,6 +21,10 @@ struct CompositorOptions {
   std::uint32_t PreferredScale120 = 180;  // wp_fractional_scale_v1's, in 1/120: 180 = 1.5
   int ToplevelWidth = 0;  // the first configure's size; 0 x 0 lets the client choose
   int ToplevelHeight = 0;
+  // Whether a committed buffer is kept until a later commit replaces it, as real compositors
+  // keep the one they show, so that clients draw in turns into two or more buffers; else each
+  // is released at once.
+  bool HoldBuffers = false;
 };
 
 // The core globals (wl_compositor, wl_subcompositor, wl_shm, wl_output) and the scale ones

@@ -28,8 +28,13 @@ Surface* Owner(wl_resource* Resource) {
 
 }  // namespace
 
-Surface::Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_resource*>& Outputs)
-    : resource_(Resource), records_(Records), outputs_(Outputs), id_(Records.Add()) {
+Surface::Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_resource*>& Outputs,
+                 bool HoldBuffers)
+    : resource_(Resource),
+      records_(Records),
+      outputs_(Outputs),
+      id_(Records.Add()),
+      hold_buffers_(HoldBuffers) {
   static const struct wl_surface_interface kSurfaceImpl = {
       DestroyResource,
       [](wl_client*, wl_resource* Resource, wl_resource* Buffer, std::int32_t, std::int32_t) {
@@ -54,10 +59,14 @@ Surface::Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_
   wl_list_init(&buffer_destroyed_.Listener.link);
   buffer_destroyed_.Listener.notify = &Surface::OnBufferDestroyed;
   buffer_destroyed_.Owner = this;
+  wl_list_init(&held_destroyed_.Listener.link);
+  held_destroyed_.Listener.notify = &Surface::OnHeldDestroyed;
+  held_destroyed_.Owner = this;
 }
 
 Surface::~Surface() {
   wl_list_remove(&buffer_destroyed_.Listener.link);
+  wl_list_remove(&held_destroyed_.Listener.link);
   for (wl_resource* owned : {viewport_, fractional_, subsurface_}) {
     if (owned != nullptr) wl_resource_set_user_data(owned, nullptr);
   }
@@ -139,6 +148,18 @@ void Surface::OnBufferDestroyed(wl_listener* Listener, void*) {
   listener->Owner->SetPendingBuffer(nullptr);
 }
 
+void Surface::OnHeldDestroyed(wl_listener* Listener, void*) {
+  BufferListener* listener = wl_container_of(Listener, listener, Listener);
+  listener->Owner->SetHeldBuffer(nullptr);
+}
+
+void Surface::SetHeldBuffer(wl_resource* Buffer) {
+  wl_list_remove(&held_destroyed_.Listener.link);
+  wl_list_init(&held_destroyed_.Listener.link);
+  held_ = Buffer;
+  if (Buffer != nullptr) wl_resource_add_destroy_listener(Buffer, &held_destroyed_.Listener);
+}
+
 void Surface::SetPendingBuffer(wl_resource* Buffer) {
   wl_list_remove(&buffer_destroyed_.Listener.link);
   wl_list_init(&buffer_destroyed_.Listener.link);
@@ -174,10 +195,14 @@ void Surface::Commit() {
     Record.ViewportHeight = viewport_height_;
     if (new_buffer) CopyBuffer(Record);
   });
-  if (new_buffer && buffer_ != nullptr) {
-    wl_buffer_send_release(buffer_);
-    if (!entered_) EnterOutputs();
+  if (new_buffer && !hold_buffers_) {
+    if (buffer_ != nullptr) wl_buffer_send_release(buffer_);
+  } else if (new_buffer && buffer_ != held_) {
+    // The one shown until now is free once another (or none) takes its place.
+    if (held_ != nullptr) wl_buffer_send_release(held_);
+    SetHeldBuffer(buffer_);
   }
+  if (new_buffer && buffer_ != nullptr && !entered_) EnterOutputs();
   SetPendingBuffer(nullptr);
   attached_ = false;
   // Drawn at once, as far as the client can tell.

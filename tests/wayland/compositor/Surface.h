@@ -12,11 +12,13 @@ namespace wltest {
 
 // One wl_surface on the compositor's thread, with its viewport, fractional scale and
 // subsurface objects. Double-buffered state lands at commit, when the buffer is copied into the
-// surface's record and released at once and the frame callbacks are answered. Subsurfaces
-// commit as if desynchronised: their own commit is what gets recorded.
+// surface's record and the frame callbacks are answered. The buffer is released then, or, when
+// the surface holds buffers, at the commit that replaces it. Subsurfaces commit as if
+// desynchronised: their own commit is what gets recorded.
 class Surface {
  public:
-  Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_resource*>& Outputs);
+  Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_resource*>& Outputs,
+          bool HoldBuffers);
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
   ~Surface();
@@ -46,10 +48,12 @@ class Surface {
 
  private:
   static void OnBufferDestroyed(wl_listener* Listener, void* Data);
+  static void OnHeldDestroyed(wl_listener* Listener, void* Data);
   void Attach(wl_resource* Buffer);
   void Frame(wl_client* Client, std::uint32_t Callback);
   void Commit();
   void SetPendingBuffer(wl_resource* Buffer);
+  void SetHeldBuffer(wl_resource* Buffer);
   void CopyBuffer(SurfaceRecord& Record) const;
   void EnterOutputs();
 
@@ -70,6 +74,10 @@ class Surface {
     Surface* Owner;
   };
   BufferListener buffer_destroyed_{};
+  // The buffer shown, while the surface holds it.
+  const bool hold_buffers_;
+  wl_resource* held_ = nullptr;
+  BufferListener held_destroyed_{};
   std::int32_t scale_ = 1;
   std::int32_t viewport_width_ = -1;
   std::int32_t viewport_height_ = -1;
