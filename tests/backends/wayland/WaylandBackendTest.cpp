@@ -193,6 +193,7 @@ TEST_F(WaylandBackendTest, ASmallerBufferBackAfterALargeFrameIsDrawnWithinItself
     EXPECT_EQ(back->BufferHeight, small->BufferHeight);
     EXPECT_TRUE(OneToOne(*back, InViewWidth(), InViewHeight(), FormClient()));
   }
+  EXPECT_EQ(back->DamageOutsideBuffer, 0);
 }
 
 TEST_F(WaylandBackendTest, LibdecorFramesTheFormWhereTheCompositorDrawsNoFrames) {

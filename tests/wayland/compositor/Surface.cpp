@@ -49,7 +49,8 @@ Surface::Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_
       [](wl_client*, wl_resource* Resource) { From(Resource)->Commit(); },
       [](wl_client*, wl_resource*, std::int32_t) {},
       [](wl_client*, wl_resource* Resource, std::int32_t Scale) { From(Resource)->scale_ = Scale; },
-      [](wl_client*, wl_resource*, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {},
+      [](wl_client*, wl_resource* Resource, std::int32_t X, std::int32_t Y, std::int32_t Width,
+         std::int32_t Height) { From(Resource)->DamageBuffer(X, Y, Width, Height); },
       [](wl_client*, wl_resource*, std::int32_t, std::int32_t) {}};
   wl_resource_set_implementation(Resource, &kSurfaceImpl, this, [](wl_resource* Resource) {
     // Out of the object first: calling it may destroy the surface.
@@ -172,6 +173,14 @@ void Surface::Attach(wl_resource* Buffer) {
   attached_ = true;
 }
 
+void Surface::DamageBuffer(std::int32_t X, std::int32_t Y, std::int32_t Width,
+                           std::int32_t Height) {
+  damage_left_ = std::min<std::int64_t>(damage_left_, X);
+  damage_top_ = std::min<std::int64_t>(damage_top_, Y);
+  damage_right_ = std::max<std::int64_t>(damage_right_, std::int64_t{X} + Width);
+  damage_bottom_ = std::max<std::int64_t>(damage_bottom_, std::int64_t{Y} + Height);
+}
+
 void Surface::Frame(wl_client* Client, std::uint32_t Callback) {
   wl_resource* frame = wl_resource_create(Client, &wl_callback_interface, 1, Callback);
   if (frame == nullptr) {
@@ -194,7 +203,12 @@ void Surface::Commit() {
     Record.ViewportWidth = viewport_width_;
     Record.ViewportHeight = viewport_height_;
     if (new_buffer) CopyBuffer(Record);
+    if (damage_left_ < 0 || damage_top_ < 0 || damage_right_ > Record.BufferWidth ||
+        damage_bottom_ > Record.BufferHeight) {
+      ++Record.DamageOutsideBuffer;
+    }
   });
+  damage_left_ = damage_top_ = damage_right_ = damage_bottom_ = 0;
   if (new_buffer && !hold_buffers_) {
     if (buffer_ != nullptr) wl_buffer_send_release(buffer_);
   } else if (new_buffer && buffer_ != held_) {

@@ -50,6 +50,7 @@ class Surface {
   static void OnBufferDestroyed(wl_listener* Listener, void* Data);
   static void OnHeldDestroyed(wl_listener* Listener, void* Data);
   void Attach(wl_resource* Buffer);
+  void DamageBuffer(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
   void Frame(wl_client* Client, std::uint32_t Callback);
   void Commit();
   void SetPendingBuffer(wl_resource* Buffer);
@@ -68,6 +69,11 @@ class Surface {
   // Pending state.
   wl_resource* buffer_ = nullptr;
   bool attached_ = false;
+  // The box around the buffer damage since the last commit.
+  std::int64_t damage_left_ = 0;
+  std::int64_t damage_top_ = 0;
+  std::int64_t damage_right_ = 0;
+  std::int64_t damage_bottom_ = 0;
   // Standard layout, so wl_container_of may find the surface from the listener.
   struct BufferListener {
     wl_listener Listener;

@@ -23,6 +23,9 @@ struct SurfaceRecord {
   std::uint32_t BufferFormat = 0;     // a wl_shm format
   std::vector<std::uint32_t> Pixels;  // row by row, no padding
   int BufferScale = 1;
+  // Commits whose buffer damage reached past the buffer's edges: the protocol allows it, but
+  // our client damaging past its buffer drew past it too.
+  int DamageOutsideBuffer = 0;
   // wp_viewport's destination; -1 x -1 when unset.
   int ViewportWidth = -1;
   int ViewportHeight = -1;
