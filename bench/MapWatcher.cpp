@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace bench {
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr std::chrono::milliseconds MapTimeout{30000};
 constexpr std::chrono::milliseconds PaintTimeout{30000};
+constexpr std::chrono::milliseconds EmptyScreenTimeout{2000};
 
 [[noreturn]] void ExecChild(const std::vector<std::string>& Argv, const std::string& Directory) {
   std::vector<char*> args;
@@ -59,6 +62,7 @@ MapWatcher::~MapWatcher() {
 
 MapWatcher::Launch MapWatcher::Start(const std::vector<std::string>& Argv,
                                      const std::string& Directory) {
+  RequireEmptyScreen();
   XSync(display_, True);  // forget maps from earlier programs
   Launch launch;
   launch.Started = std::chrono::steady_clock::now();
@@ -155,6 +159,36 @@ bool MapWatcher::WaitForDamage(std::chrono::milliseconds Timeout) {
     }
     const auto left = Until(deadline);
     if (left.count() <= 0 || !WaitForEvent(left)) return false;
+  }
+}
+
+bool MapWatcher::ScreenEmpty() {
+  ::Window root = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
+    throw std::runtime_error("MapWatcher: cannot list the screen's windows");
+  }
+  const std::unique_ptr<::Window, int (*)(void*)> owned(children, XFree);
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
+        attributes.map_state == IsViewable) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void MapWatcher::RequireEmptyScreen() {
+  // A program just killed has its windows taken down once the server sees it gone.
+  const auto deadline = std::chrono::steady_clock::now() + EmptyScreenTimeout;
+  while (!ScreenEmpty()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw std::runtime_error("MapWatcher: a window is already on the screen; close it first");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

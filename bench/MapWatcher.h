@@ -52,6 +52,10 @@ class MapWatcher {
   bool WaitForEvent(std::chrono::milliseconds Timeout);
   // Handles events until the server reports new drawing (true) or until Timeout passes.
   bool WaitForDamage(std::chrono::milliseconds Timeout);
+  // Throws when some window still shows on the screen after a while: a program's window starts
+  // with what lies under it, and a left-over window like it would pass for its first paint.
+  void RequireEmptyScreen();
+  bool ScreenEmpty();
 
   Display* display_ = nullptr;
   int damageEvent_ = 0;

@@ -7,6 +7,7 @@
 #include "framework/TBitmap.h"
 #include "framework/TForm.h"
 #include "framework/TPicture.h"
+#include "framework/backend/Backend.h"
 #include "image/DecodeGreyImage.h"
 #include "image/EncodeSampleFile.h"
 #include "image/ImageConstants.h"
@@ -73,6 +74,9 @@ FormDriver::~FormDriver() {
   window_.reset();
   app_.reset();
   ui::Form1 = nullptr;
+  // The windows' ends reach the server now, not at whatever next uses the backend: a window
+  // left standing would cover those that programs started later map in the same place.
+  vcl::backend::Current().ProcessEvents();
 }
 
 void FormDriver::WriteSampleFile(const std::vector<std::uint8_t>& Bytes) const {
