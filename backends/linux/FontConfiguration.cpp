@@ -1,5 +1,6 @@
 #include "backends/linux/FontConfiguration.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace vcl::linuxui {
@@ -19,6 +20,10 @@ bool NamesCacheFolders(FcConfig* Config) {
 }
 
 bool Load() {
+  // Asked to tell how it reads its configuration, fontconfig does so only in its own start-up.
+  if (const char* debug = std::getenv("FC_DEBUG"); debug != nullptr && *debug != '\0') {
+    return FcInit() != FcFalse;
+  }
   ConfigPtr config(ReadFontConfiguration());
   // The current configuration from here on, for the rest of the process: whether fontconfig
   // takes a reference of its own differs between its versions, so ours is kept.

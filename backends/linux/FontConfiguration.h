@@ -13,7 +13,8 @@ namespace vcl::linuxui {
 FcConfig* ReadFontConfiguration();
 
 // Makes that configuration the current one, once per process; fontconfig's own FcInit where it
-// cannot be read. Call before the first use of fontconfig's current configuration.
+// cannot be read, or where FC_DEBUG asks fontconfig to tell what it reads. Call before the first
+// use of fontconfig's current configuration.
 void LoadFontConfiguration();
 
 }  // namespace vcl::linuxui
