@@ -21,15 +21,15 @@ bool NamesCacheFolders(FcConfig* Config) {
 
 bool Load() {
   // Asked to tell how it reads its configuration, fontconfig does so only in its own start-up.
-  if (const char* debug = std::getenv("FC_DEBUG"); debug != nullptr && *debug != '\0') {
-    return FcInit() != FcFalse;
-  }
-  ConfigPtr config(ReadFontConfiguration());
-  // The current configuration from here on, for the rest of the process: whether fontconfig
-  // takes a reference of its own differs between its versions, so ours is kept.
-  if (config && FcConfigSetCurrent(config.get())) {
-    static_cast<void>(config.release());
-    return true;
+  const char* debug = std::getenv("FC_DEBUG");
+  if (debug == nullptr || *debug == '\0') {
+    ConfigPtr config(ReadFontConfiguration());
+    // The current configuration from here on, for the rest of the process: whether fontconfig
+    // takes a reference of its own differs between its versions, so ours is kept.
+    if (config && FcConfigSetCurrent(config.get())) {
+      static_cast<void>(config.release());
+      return true;
+    }
   }
   return FcInit() != FcFalse;
 }

@@ -35,6 +35,14 @@ std::optional<SurfaceRecord> ClientUntil(CheckerClient& Client, const TestCompos
   return found;
 }
 
+// Shows the client's 200 x 150 checkerboard and waits for its toplevel's first buffer.
+std::optional<SurfaceRecord> ShowChecker(CheckerClient& Client, const TestCompositor& Compositor) {
+  Client.Show(200, 150, "checker", "org.imaview.Checker");
+  return ClientUntil(Client, Compositor, [](const SurfaceRecord& Record) {
+    return Record.Role == SurfaceRole::Toplevel && Record.BufferWidth > 0;
+  });
+}
+
 // Every pixel of the record equals the client's checkerboard.
 ::testing::AssertionResult ShowsCheckerboard(const SurfaceRecord& Record) {
   for (int y = 0; y < Record.BufferHeight; ++y) {
@@ -63,11 +71,7 @@ TEST_P(FractionalCommitTest, RecordsBufferViewportAndPixels) {
   options.PreferredScale120 = GetParam().Scale120;
   TestCompositor compositor(options);
   CheckerClient client(compositor.SocketPath());
-  client.Show(200, 150, "checker", "org.imaview.Checker");
-
-  const auto shown = ClientUntil(client, compositor, [](const SurfaceRecord& Record) {
-    return Record.Role == SurfaceRole::Toplevel && Record.BufferWidth > 0;
-  });
+  const auto shown = ShowChecker(client, compositor);
   ASSERT_TRUE(shown.has_value()) << "no toplevel committed a buffer";
   EXPECT_EQ(shown->Title, "checker");
   EXPECT_EQ(shown->AppId, "org.imaview.Checker");
@@ -90,10 +94,7 @@ TEST(IntegerScaleTest, RecordsBufferScaleOfTheOutput) {
   options.OutputScale = 2;
   TestCompositor compositor(options);
   CheckerClient client(compositor.SocketPath());
-  client.Show(200, 150, "checker", "org.imaview.Checker");
-  const auto shown = ClientUntil(client, compositor, [](const SurfaceRecord& Record) {
-    return Record.Role == SurfaceRole::Toplevel && Record.BufferWidth > 0;
-  });
+  const auto shown = ShowChecker(client, compositor);
   ASSERT_TRUE(shown.has_value()) << "no toplevel committed a buffer";
   EXPECT_EQ(shown->BufferWidth, 400);
   EXPECT_EQ(shown->BufferHeight, 300);
@@ -114,10 +115,7 @@ TEST(HoldBuffersTest, ABufferIsReleasedOnlyWhenALaterCommitReplacesIt) {
   options.HoldBuffers = true;
   TestCompositor compositor(options);
   CheckerClient client(compositor.SocketPath());
-  client.Show(200, 150, "checker", "org.imaview.Checker");
-  const auto shown = ClientUntil(client, compositor, [](const SurfaceRecord& Record) {
-    return Record.Role == SurfaceRole::Toplevel && Record.BufferWidth > 0;
-  });
+  const auto shown = ShowChecker(client, compositor);
   ASSERT_TRUE(shown.has_value()) << "no toplevel committed a buffer";
   ASSERT_TRUE(client.DispatchUntil([&] { return client.FramesDone() > 0; }, kTimeout));
   EXPECT_EQ(client.BusyBuffers(), 1) << "the buffer shown is not held";
@@ -137,10 +135,7 @@ TEST(HoldBuffersTest, ABufferIsReleasedOnlyWhenALaterCommitReplacesIt) {
 class TestCompositorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    client_.Show(200, 150, "checker", "org.imaview.Checker");
-    const auto shown = ClientUntil(client_, compositor_, [](const SurfaceRecord& Record) {
-      return Record.Role == SurfaceRole::Toplevel && Record.BufferWidth > 0;
-    });
+    const auto shown = ShowChecker(client_, compositor_);
     ASSERT_TRUE(shown.has_value()) << "no toplevel committed a buffer";
     id_ = shown->Id;
   }

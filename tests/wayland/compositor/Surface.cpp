@@ -57,17 +57,9 @@ Surface::Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_
     const std::function<void()> destroyed = std::move(From(Resource)->OnDestroyed);
     if (destroyed) destroyed();
   });
-  wl_list_init(&buffer_destroyed_.Listener.link);
-  buffer_destroyed_.Listener.notify = &Surface::OnBufferDestroyed;
-  buffer_destroyed_.Owner = this;
-  wl_list_init(&held_destroyed_.Listener.link);
-  held_destroyed_.Listener.notify = &Surface::OnHeldDestroyed;
-  held_destroyed_.Owner = this;
 }
 
 Surface::~Surface() {
-  wl_list_remove(&buffer_destroyed_.Listener.link);
-  wl_list_remove(&held_destroyed_.Listener.link);
   for (wl_resource* owned : {viewport_, fractional_, subsurface_}) {
     if (owned != nullptr) wl_resource_set_user_data(owned, nullptr);
   }
@@ -144,32 +136,27 @@ void Surface::MakeSubsurface(wl_resource* Subsurface, Surface& Parent) {
   Record([parent](SurfaceRecord& Record) { Record.ParentId = parent; });
 }
 
-void Surface::OnBufferDestroyed(wl_listener* Listener, void*) {
-  BufferListener* listener = wl_container_of(Listener, listener, Listener);
-  listener->Owner->SetPendingBuffer(nullptr);
+Surface::WatchedBuffer::WatchedBuffer() {
+  wl_list_init(&Listener.link);
+  Listener.notify = [](wl_listener* Destroyed, void*) {
+    WatchedBuffer* self = wl_container_of(Destroyed, self, Listener);
+    self->Set(nullptr);
+  };
 }
 
-void Surface::OnHeldDestroyed(wl_listener* Listener, void*) {
-  BufferListener* listener = wl_container_of(Listener, listener, Listener);
-  listener->Owner->SetHeldBuffer(nullptr);
+Surface::WatchedBuffer::~WatchedBuffer() {
+  wl_list_remove(&Listener.link);
 }
 
-void Surface::SetHeldBuffer(wl_resource* Buffer) {
-  wl_list_remove(&held_destroyed_.Listener.link);
-  wl_list_init(&held_destroyed_.Listener.link);
-  held_ = Buffer;
-  if (Buffer != nullptr) wl_resource_add_destroy_listener(Buffer, &held_destroyed_.Listener);
-}
-
-void Surface::SetPendingBuffer(wl_resource* Buffer) {
-  wl_list_remove(&buffer_destroyed_.Listener.link);
-  wl_list_init(&buffer_destroyed_.Listener.link);
-  buffer_ = Buffer;
-  if (Buffer != nullptr) wl_resource_add_destroy_listener(Buffer, &buffer_destroyed_.Listener);
+void Surface::WatchedBuffer::Set(wl_resource* Resource) {
+  wl_list_remove(&Listener.link);
+  wl_list_init(&Listener.link);
+  Buffer = Resource;
+  if (Resource != nullptr) wl_resource_add_destroy_listener(Resource, &Listener);
 }
 
 void Surface::Attach(wl_resource* Buffer) {
-  SetPendingBuffer(Buffer);
+  pending_.Set(Buffer);
   attached_ = true;
 }
 
@@ -210,14 +197,14 @@ void Surface::Commit() {
   });
   damage_left_ = damage_top_ = damage_right_ = damage_bottom_ = 0;
   if (new_buffer && !hold_buffers_) {
-    if (buffer_ != nullptr) wl_buffer_send_release(buffer_);
-  } else if (new_buffer && buffer_ != held_) {
+    if (pending_.Buffer != nullptr) wl_buffer_send_release(pending_.Buffer);
+  } else if (new_buffer && pending_.Buffer != held_.Buffer) {
     // The one shown until now is free once another (or none) takes its place.
-    if (held_ != nullptr) wl_buffer_send_release(held_);
-    SetHeldBuffer(buffer_);
+    if (held_.Buffer != nullptr) wl_buffer_send_release(held_.Buffer);
+    held_.Set(pending_.Buffer);
   }
-  if (new_buffer && buffer_ != nullptr && !entered_) EnterOutputs();
-  SetPendingBuffer(nullptr);
+  if (new_buffer && pending_.Buffer != nullptr && !entered_) EnterOutputs();
+  pending_.Set(nullptr);
   attached_ = false;
   // Drawn at once, as far as the client can tell.
   const std::vector<wl_resource*> frames = std::move(frames_);
@@ -231,7 +218,7 @@ void Surface::Commit() {
 }
 
 void Surface::CopyBuffer(SurfaceRecord& Record) const {
-  wl_shm_buffer* shm = buffer_ != nullptr ? wl_shm_buffer_get(buffer_) : nullptr;
+  wl_shm_buffer* shm = pending_.Buffer != nullptr ? wl_shm_buffer_get(pending_.Buffer) : nullptr;
   if (shm == nullptr) {
     Record.BufferWidth = Record.BufferHeight = 0;
     Record.BufferFormat = 0;

@@ -47,14 +47,10 @@ class Surface {
   std::function<void()> OnDestroyed;
 
  private:
-  static void OnBufferDestroyed(wl_listener* Listener, void* Data);
-  static void OnHeldDestroyed(wl_listener* Listener, void* Data);
   void Attach(wl_resource* Buffer);
   void DamageBuffer(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
   void Frame(wl_client* Client, std::uint32_t Callback);
   void Commit();
-  void SetPendingBuffer(wl_resource* Buffer);
-  void SetHeldBuffer(wl_resource* Buffer);
   void CopyBuffer(SurfaceRecord& Record) const;
   void EnterOutputs();
 
@@ -66,24 +62,30 @@ class Surface {
   wl_resource* viewport_ = nullptr;
   wl_resource* fractional_ = nullptr;
   wl_resource* subsurface_ = nullptr;
+  // A buffer the surface refers to, forgotten when the client destroys it. Standard layout, so
+  // that wl_container_of finds it from its listener.
+  struct WatchedBuffer {
+    WatchedBuffer();
+    ~WatchedBuffer();
+    WatchedBuffer(const WatchedBuffer&) = delete;
+    WatchedBuffer& operator=(const WatchedBuffer&) = delete;
+    void Set(wl_resource* Buffer);
+
+    wl_listener Listener;
+    wl_resource* Buffer = nullptr;
+  };
+
   // Pending state.
-  wl_resource* buffer_ = nullptr;
+  WatchedBuffer pending_;
   bool attached_ = false;
   // The box around the buffer damage since the last commit.
   std::int64_t damage_left_ = 0;
   std::int64_t damage_top_ = 0;
   std::int64_t damage_right_ = 0;
   std::int64_t damage_bottom_ = 0;
-  // Standard layout, so wl_container_of may find the surface from the listener.
-  struct BufferListener {
-    wl_listener Listener;
-    Surface* Owner;
-  };
-  BufferListener buffer_destroyed_{};
   // The buffer shown, while the surface holds it.
   const bool hold_buffers_;
-  wl_resource* held_ = nullptr;
-  BufferListener held_destroyed_{};
+  WatchedBuffer held_;
   std::int32_t scale_ = 1;
   std::int32_t viewport_width_ = -1;
   std::int32_t viewport_height_ = -1;
