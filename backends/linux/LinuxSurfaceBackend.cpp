@@ -21,15 +21,16 @@ backend::TextExtent LinuxSurfaceBackend::MeasureText(const backend::FontSpec& Fo
 }
 
 bool LinuxSurfaceBackend::RunTimersOrWait() {
-  if (timers_.RunDue(Now())) return true;
+  // The display is read before the timers run, also when one is due already (the wait is then
+  // only a look): a timer that is always due, as a fast key repeat is, must not keep the
+  // release from being read.
   std::optional<std::chrono::milliseconds> timeout;
   if (const auto next = timers_.NextDue()) {
     timeout = std::max(std::chrono::milliseconds(0),
                        std::chrono::ceil<std::chrono::milliseconds>(*next - Now()));
   }
   loop_.Wait(timeout);
-  timers_.RunDue(Now());
-  return false;
+  return timers_.RunDue(Now());
 }
 
 void LinuxSurfaceBackend::Poll() {

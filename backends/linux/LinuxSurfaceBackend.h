@@ -25,9 +25,9 @@ class LinuxSurfaceBackend : public backend::Backend {
 
  protected:
   EventLoop& Loop() { return loop_; }
-  // Runs the timers that are due; when none was, waits for the display or the next timer and
-  // runs those due then. True when timers ran before any wait: a timer that ends a nested loop
-  // must end its wait too.
+  // Waits for the display or the next timer, handles what the display has, then runs the timers
+  // due; a timer due already makes the wait a look that does not block. True when timers ran:
+  // one may have ended a nested loop, whose wait ends with it.
   bool RunTimersOrWait();
   // Handles what the display has ready and the timers due, never blocking.
   void Poll();

@@ -1,8 +1,10 @@
 // The X11 and Wayland backends' loop: the timers run between the waits on the display, a wait
-// ends for the next timer, and a modal loop run from a timer ends when a timer says so.
+// ends for the next timer, a timer always due starves no input, and a modal loop run from a
+// timer ends when a timer says so.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "backends/linux/LinuxSurfaceBackend.h"
@@ -47,6 +49,26 @@ TEST(LinuxSurfaceBackend, InputEndsTheWaitBeforeALaterTimer) {
   EXPECT_LT(Clock::now() - start, 5s);
   EXPECT_FALSE(ran);
   EXPECT_EQ(backend.Display.Calls, std::vector<bool>{true});
+}
+
+// A key repeat faster than the timers tick is a timer always due: each round still reads the
+// display, where the key's release waits.
+TEST(LinuxSurfaceBackend, ATimerAlwaysDueLeavesEveryRoundReadingTheDisplay) {
+  PipeBackend backend;
+  int runs = 0;
+  std::function<void()> again = [&] {
+    ++runs;
+    backend.StartTimer(0ms, again);
+  };
+  backend.StartTimer(0ms, again);
+  backend.Display.Send();
+  backend.WaitForEvents();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(backend.Display.Calls, std::vector<bool>{true});
+  backend.WaitForEvents();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(backend.Display.Calls, (std::vector<bool>{true, false})) << "looked, no input";
+  EXPECT_EQ(backend.Display.ProtocolErrors, 0);
 }
 
 TEST(LinuxSurfaceBackend, ProcessEventsRunsOnlyTimersDueAndNeverBlocks) {
