@@ -44,6 +44,13 @@ std::string UsKeymap() {
   return text.get();
 }
 
+// Ends a pointer event where the client's pointer knows frames: libdecor binds an older seat.
+void SendFrame(wl_resource* Pointer) {
+  if (wl_resource_get_version(Pointer) >= WL_POINTER_FRAME_SINCE_VERSION) {
+    wl_pointer_send_frame(Pointer);
+  }
+}
+
 // Sends Keymap through a sealed-size memory file, as wl_keyboard.keymap asks.
 void SendKeymap(wl_resource* Keyboard, const std::string& Keymap) {
   const int fd = ::memfd_create("wltest-keymap", MFD_CLOEXEC);
@@ -110,7 +117,7 @@ void Seat::GetKeyboard(wl_resource* SeatResource, std::uint32_t Id) {
   keyboards_.push_back(keyboard);
   SendKeymap(keyboard, keymap_);
   if (wl_resource_get_version(keyboard) >= WL_KEYBOARD_REPEAT_INFO_SINCE_VERSION) {
-    wl_keyboard_send_repeat_info(keyboard, 0, 0);
+    wl_keyboard_send_repeat_info(keyboard, repeat_rate_, repeat_delay_);
   }
 }
 
@@ -149,6 +156,12 @@ std::vector<wl_resource*> Seat::Focused(const std::vector<wl_resource*>& Resourc
 }
 
 bool Seat::KeyboardEnter(std::uint32_t Id) {
+  // The surface that had the keyboard hears that it left first, as on any compositor.
+  if (const Surface* left = core_.Find(keyboard_focus_); left != nullptr && keyboard_focus_ != Id) {
+    for (wl_resource* keyboard : Focused(keyboards_, keyboard_focus_)) {
+      wl_keyboard_send_leave(keyboard, Serial(), left->Resource());
+    }
+  }
   keyboard_focus_ = Id;
   const std::vector<wl_resource*> keyboards = Focused(keyboards_, Id);
   wl_array keys;
@@ -171,13 +184,25 @@ bool Seat::Key(std::uint32_t EvdevKey, bool Pressed) {
   return !keyboards.empty();
 }
 
+bool Seat::SetRepeatInfo(std::int32_t Rate, std::int32_t DelayMs) {
+  repeat_rate_ = Rate;
+  repeat_delay_ = DelayMs;
+  bool sent = false;
+  for (wl_resource* keyboard : keyboards_) {
+    if (wl_resource_get_version(keyboard) < WL_KEYBOARD_REPEAT_INFO_SINCE_VERSION) continue;
+    wl_keyboard_send_repeat_info(keyboard, Rate, DelayMs);
+    sent = true;
+  }
+  return sent;
+}
+
 bool Seat::PointerEnter(std::uint32_t Id, double X, double Y) {
   pointer_focus_ = Id;
   const std::vector<wl_resource*> pointers = Focused(pointers_, Id);
   for (wl_resource* pointer : pointers) {
     wl_pointer_send_enter(pointer, Serial(), core_.Find(Id)->Resource(), wl_fixed_from_double(X),
                           wl_fixed_from_double(Y));
-    wl_pointer_send_frame(pointer);
+    SendFrame(pointer);
   }
   return !pointers.empty();
 }
@@ -186,7 +211,7 @@ bool Seat::PointerMotion(double X, double Y) {
   const std::vector<wl_resource*> pointers = Focused(pointers_, pointer_focus_);
   for (wl_resource* pointer : pointers) {
     wl_pointer_send_motion(pointer, NowMs(), wl_fixed_from_double(X), wl_fixed_from_double(Y));
-    wl_pointer_send_frame(pointer);
+    SendFrame(pointer);
   }
   return !pointers.empty();
 }
@@ -197,7 +222,7 @@ bool Seat::PointerButton(std::uint32_t EvdevButton, bool Pressed) {
       Pressed ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED;
   for (wl_resource* pointer : pointers) {
     wl_pointer_send_button(pointer, Serial(), NowMs(), EvdevButton, state);
-    wl_pointer_send_frame(pointer);
+    SendFrame(pointer);
   }
   return !pointers.empty();
 }

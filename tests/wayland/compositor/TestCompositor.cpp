@@ -128,6 +128,10 @@ bool TestCompositor::Key(std::uint32_t EvdevKey, bool Pressed) {
   return Run([&] { return seat_->Key(EvdevKey, Pressed); });
 }
 
+bool TestCompositor::SetRepeatInfo(std::int32_t Rate, std::int32_t DelayMs) {
+  return Run([&] { return seat_->SetRepeatInfo(Rate, DelayMs); });
+}
+
 bool TestCompositor::PointerEnter(std::uint32_t SurfaceId, double X, double Y) {
   return Run([&] { return seat_->PointerEnter(SurfaceId, X, Y); });
 }

@@ -55,6 +55,8 @@ class TestCompositor {
   bool Close(std::uint32_t SurfaceId);
   bool KeyboardEnter(std::uint32_t SurfaceId);
   bool Key(std::uint32_t EvdevKey, bool Pressed);
+  // A new key repeat rate (per second, 0: none) and delay, sent at once; false with no keyboard.
+  bool SetRepeatInfo(std::int32_t Rate, std::int32_t DelayMs);
   bool PointerEnter(std::uint32_t SurfaceId, double X, double Y);
   bool PointerMotion(double X, double Y);
   bool PointerButton(std::uint32_t EvdevButton, bool Pressed);
