@@ -3,6 +3,7 @@
 #include <linux/input-event-codes.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::uint32_t EvdevToXkb = 8;  // xkb's keycodes are evdev's + 8
 constexpr int MillisecondsPerSecond = 1000;
+constexpr std::chrono::milliseconds MinRepeatInterval{1};  // the timers' resolution
 
 }  // namespace
 
@@ -146,6 +148,8 @@ void Seat::OnRepeatInfo(void* Data, wl_keyboard*, std::int32_t Rate, std::int32_
   auto* self = static_cast<Seat*>(Data);
   self->repeatRate_ = std::max(0, Rate);
   self->repeatDelayMs_ = std::max(0, Delay);
+  // It may come while a key repeats: 0 ends that repeat too.
+  if (self->repeatRate_ == 0) self->StopRepeat();
 }
 
 void Seat::KeyPressed(std::uint32_t Key) {
@@ -170,8 +174,11 @@ void Seat::KeyReleased(std::uint32_t Key) {
 void Seat::Repeat() {
   repeatTimer_ = 0;
   if (keyFocus_ == nullptr) return;
-  repeatTimer_ = owner_.StartTimer(std::chrono::milliseconds(MillisecondsPerSecond / repeatRate_),
-                                   [this] { Repeat(); });
+  // Past 1000 a second the interval would be 0: one press a tick of the timers at most, and the
+  // loop reads the display between ticks, so the release ends it.
+  const auto interval =
+      std::max(MinRepeatInterval, std::chrono::milliseconds(MillisecondsPerSecond / repeatRate_));
+  repeatTimer_ = owner_.StartTimer(interval, [this] { Repeat(); });
   const linuxui::KeyTranslation key = Keys().Translate(repeatKey_ + EvdevToXkb);
   keyFocus_->Events().KeyDown(key.Key, key.Shift);
 }
