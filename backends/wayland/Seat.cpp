@@ -152,35 +152,46 @@ void Seat::OnRepeatInfo(void* Data, wl_keyboard*, std::int32_t Rate, std::int32_
   if (self->repeatRate_ == 0) self->StopRepeat();
 }
 
+Surface* Seat::KeyTarget() const {
+  if (keyFocus_ == nullptr) return nullptr;
+  // An open menu holds the keyboard too, wherever the compositor keeps it during the grab
+  // (sway: on the parent).
+  if (Surface* menu = owner_.OpenPopup()) return menu;
+  return keyFocus_;
+}
+
 void Seat::KeyPressed(std::uint32_t Key) {
   StopRepeat();
-  if (keyFocus_ == nullptr) return;
+  Surface* target = KeyTarget();
+  if (target == nullptr) return;
   const linuxui::KeyTranslation key = Keys().Translate(Key + EvdevToXkb);
   if (key.Repeats && repeatRate_ > 0) {
     repeatKey_ = Key;
     repeatTimer_ =
         owner_.StartTimer(std::chrono::milliseconds(repeatDelayMs_), [this] { Repeat(); });
   }
-  keyFocus_->Events().KeyDown(key.Key, key.Shift);
+  target->Events().KeyDown(key.Key, key.Shift);
 }
 
 void Seat::KeyReleased(std::uint32_t Key) {
   if (Key == repeatKey_) StopRepeat();
-  if (keyFocus_ == nullptr) return;
+  Surface* target = KeyTarget();
+  if (target == nullptr) return;
   const linuxui::KeyTranslation key = Keys().Translate(Key + EvdevToXkb);
-  keyFocus_->Events().KeyUp(key.Key, key.Shift);
+  target->Events().KeyUp(key.Key, key.Shift);
 }
 
 void Seat::Repeat() {
   repeatTimer_ = 0;
-  if (keyFocus_ == nullptr) return;
+  Surface* target = KeyTarget();
+  if (target == nullptr) return;
   // Past 1000 a second the interval would be 0: one press a tick of the timers at most, and the
   // loop reads the display between ticks, so the release ends it.
   const auto interval =
       std::max(MinRepeatInterval, std::chrono::milliseconds(MillisecondsPerSecond / repeatRate_));
   repeatTimer_ = owner_.StartTimer(interval, [this] { Repeat(); });
   const linuxui::KeyTranslation key = Keys().Translate(repeatKey_ + EvdevToXkb);
-  keyFocus_->Events().KeyDown(key.Key, key.Shift);
+  target->Events().KeyDown(key.Key, key.Shift);
 }
 
 void Seat::StopRepeat() {

@@ -19,7 +19,7 @@ class Surface;
 // Keys go through xkbcommon with the compositor's keymap (a new one on every keymap event);
 // a held key repeats at the rate and delay the compositor announces, as repeating is the
 // client's own on Wayland. While a menu is open it takes the pointer's events, in its own
-// coordinates, as it holds the pointer on the other platforms.
+// coordinates, and the keys, as it holds both on the other platforms.
 class Seat {
  public:
   // Listens to the seat the connection binds for it.
@@ -56,6 +56,8 @@ class Seat {
   // The keyboard with the compositor's latest keymap, compiled at the first key or modifier
   // after it came: compiling one takes milliseconds that the first frame need not wait for.
   linuxui::Keyboard& Keys();
+  // Where keys go: the window with the keyboard, or the menu open over it.
+  Surface* KeyTarget() const;
   void KeyPressed(std::uint32_t Key);
   void KeyReleased(std::uint32_t Key);
   void Repeat();

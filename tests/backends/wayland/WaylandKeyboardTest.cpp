@@ -1,12 +1,14 @@
 // The Wayland backend's keyboard against the test compositor, in the orders real compositors
-// send: repeat settings changed while a key repeats, a repeat faster than the timers tick.
-// Return on the form's Button1 counts each press: a held Return clicks once per repeat.
+// send: repeat settings changed while a key repeats, a repeat faster than the timers tick, the
+// keyboard on a menu's parent during the menu's grab (sway). Return on the form's Button1
+// counts each press: a held Return clicks once per repeat.
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -130,5 +132,56 @@ TEST_F(WaylandKeyboardTest, ARepeatFasterThanTheTimersStopsAtTheRelease) {
   RunUntil([] { return false; }, 300ms);
   EXPECT_EQ(form_->clicks, clicks) << "pressed on after the release";
 }
+
+// The bar's menu by keys: Down three times to "Bottom", Return. sway keeps the keyboard on the
+// form during the menu's grab; weston and mutter give it to the menu.
+enum class MenuKeyboard { KeptOnParent, GivenToMenu };
+
+class MenuKeys : public WaylandKeyboardTest, public testing::WithParamInterface<MenuKeyboard> {};
+
+TEST_P(MenuKeys, GoToTheMenuWhileItHoldsTheGrab) {
+  ASSERT_TRUE(compositor_->KeyboardEnter(form_id_));
+  const vcl::TScrollBox& box = *form_->ScrollBox1;
+  ASSERT_TRUE(box.VertScrollBar().IsScrollBarVisible());
+  ASSERT_TRUE(compositor_->PointerEnter(form_id_, box.Left() + box.Width() - 10, box.Top() + 60));
+
+  // The menu's loop runs inside the right press's handling: the keys come from beside it.
+  std::atomic<bool> done = false;
+  auto keys = std::async(std::launch::async, [&] {
+    const auto menu = compositor_->WaitFor(
+        [](const SurfaceRecord& R) { return R.Role == SurfaceRole::Popup && R.BufferWidth > 0; },
+        Bound);
+    bool closed = false;
+    if (menu) {
+      if (GetParam() == MenuKeyboard::GivenToMenu) compositor_->KeyboardEnter(menu->Id);
+      for (std::uint32_t key : {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}) {
+        compositor_->Key(key, true);
+        compositor_->Key(key, false);
+      }
+      auto gone = [&](const SurfaceRecord& R) { return R.Id == menu->Id && R.Destroyed; };
+      closed = compositor_->WaitFor(gone, 3s).has_value();
+      if (!closed) {  // a press outside ends it, so that the test ends
+        compositor_->PointerMotion(1, 1);
+        compositor_->PointerButton(BTN_LEFT, true);
+        compositor_->PointerButton(BTN_LEFT, false);
+      }
+    }
+    done = true;
+    return menu.has_value() && closed;
+  });
+  ASSERT_TRUE(compositor_->PointerButton(BTN_RIGHT, true));
+  ASSERT_TRUE(compositor_->PointerButton(BTN_RIGHT, false));
+  RunUntil([&] { return done.load(); });
+  EXPECT_TRUE(keys.get()) << "the menu did not close by its keys";
+  EXPECT_EQ(box.VertScrollBar().Position(), box.VertScrollBar().MaxPosition());
+  EXPECT_EQ(form_->clicks, 0) << "Return pressed the button behind the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositors, MenuKeys,
+                         testing::Values(MenuKeyboard::KeptOnParent, MenuKeyboard::GivenToMenu),
+                         [](const auto& Info) {
+                           return Info.param == MenuKeyboard::KeptOnParent ? "KeptOnParent"
+                                                                           : "GivenToMenu";
+                         });
 
 }  // namespace
