@@ -72,6 +72,12 @@ Surface* Backend::Find(const wl_surface* Proxy) const {
   return nullptr;
 }
 
+Surface* Backend::WindowOf(wl_surface* Proxy) const {
+  if (Surface* surface = Find(Proxy)) return surface;
+  wl_surface* framed = libdecor_ != nullptr ? libdecor_->Framed(Proxy) : nullptr;
+  return framed != nullptr ? Find(framed) : nullptr;
+}
+
 Surface* Backend::OpenPopup() const {
   for (auto it = surfaces_.rbegin(); it != surfaces_.rend(); ++it) {
     if ((*it)->Kind() == backend::SurfaceRole::Popup && (*it)->Shown()) return *it;

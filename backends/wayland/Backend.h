@@ -45,6 +45,8 @@ class Backend : public linuxui::LinuxSurfaceBackend {
   void Forget(Surface& Gone);
   // Ours among the compositor's surfaces (libdecor's frame is not), and the menu shown.
   Surface* Find(const wl_surface* Proxy) const;
+  // The window a surface the keyboard entered is part of: one of ours, or libdecor's frame's.
+  Surface* WindowOf(wl_surface* Proxy) const;
   Surface* OpenPopup() const;
   // A toplevel's role: framed by the compositor where it offers frames, else by libdecor.
   std::unique_ptr<Role> MakeToplevel(wl_surface* Proxy, RoleEvents& Events);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "backends/linux/FontConfiguration.h"
 #include "backends/wayland/Connection.h"
@@ -45,8 +46,18 @@ Libdecor::~Libdecor() {
   libdecor_unref(context_);
 }
 
+wl_surface* Libdecor::Framed(wl_surface* Part) const {
+  // libdecor's plugins keep the frame as the user data of the surfaces they draw it on.
+  const void* frame = wl_surface_get_user_data(Part);
+  for (const LibdecorToplevel* toplevel : toplevels_) {
+    if (toplevel->Frame() == frame) return toplevel->Content();
+  }
+  // A plugin that keeps something else: with one window framed, the part is its frame's.
+  return toplevels_.size() == 1 ? toplevels_.front()->Content() : nullptr;
+}
+
 LibdecorToplevel::LibdecorToplevel(Libdecor& Context, wl_surface* Surface, RoleEvents& Events)
-    : events_(Events), surface_(Surface) {
+    : context_(Context), events_(Events), surface_(Surface) {
   static libdecor_frame_interface frameInterface{
       &LibdecorToplevel::OnConfigure,
       [](libdecor_frame*, void* Data) {
@@ -70,9 +81,11 @@ LibdecorToplevel::LibdecorToplevel(Libdecor& Context, wl_surface* Surface, RoleE
       {}};
   frame_ = libdecor_decorate(Context.Get(), Surface, &frameInterface, this);
   if (frame_ == nullptr) throw std::runtime_error("libdecor cannot frame the window.");
+  context_.toplevels_.push_back(this);
 }
 
 LibdecorToplevel::~LibdecorToplevel() {
+  std::erase(context_.toplevels_, this);
   libdecor_frame_unref(frame_);
 }
 

@@ -111,7 +111,7 @@ void Seat::OnKeyboardEnter(void* Data, wl_keyboard*, std::uint32_t Serial, wl_su
                            wl_array*) {
   auto* self = static_cast<Seat*>(Data);
   self->serial_ = Serial;
-  self->keyFocus_ = self->owner_.Find(Target);
+  self->keyFocus_ = self->owner_.WindowOf(Target);
   // A menu takes the keyboard for its parent, which keeps the focus it had.
   if (self->keyFocus_ != nullptr && self->keyFocus_->Kind() != backend::SurfaceRole::Popup) {
     self->keyFocus_->Events().FocusChanged(true);

@@ -1,7 +1,7 @@
 // The Wayland backend's keyboard against the test compositor, in the orders real compositors
 // send: repeat settings changed while a key repeats, a repeat faster than the timers tick, the
-// keyboard on a menu's parent during the menu's grab (sway). Return on the form's Button1
-// counts each press: a held Return clicks once per repeat.
+// keyboard on libdecor's frame (weston) and on a menu's parent during its grab (sway). Return
+// on the form's Button1 counts each press: a held Return clicks once per repeat.
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
@@ -131,6 +131,51 @@ TEST_F(WaylandKeyboardTest, ARepeatFasterThanTheTimersStopsAtTheRelease) {
   EXPECT_LE(clicks - before, elapsed.count() + 1) << "more than one press a millisecond";
   RunUntil([] { return false; }, 300ms);
   EXPECT_EQ(form_->clicks, clicks) << "pressed on after the release";
+}
+
+// weston gives the keyboard to the part of the frame that was clicked: one of libdecor's
+// subsurfaces. Two framed windows, so that the part must tell whose frame it is.
+TEST_F(WaylandKeyboardTest, TheKeyboardOnLibdecorsFrameIsOnTheWindowItFrames) {
+  TTestForm* second = nullptr;
+  vcl::Application->CreateForm(second);
+  second->Show();
+  second->Button1->SetFocus();
+  std::uint32_t secondId = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    const auto shown = compositor_->WaitFor(
+        [&](const SurfaceRecord& R) {
+          return R.Role == SurfaceRole::Toplevel && R.Id != form_id_ && R.BufferWidth > 0;
+        },
+        0ms);
+    if (shown) secondId = shown->Id;
+    return shown.has_value();
+  })) << "the second form never drew";
+  auto frameOf = [&](std::uint32_t Window) {
+    std::uint32_t part = 0;
+    RunUntil([&] {
+      const auto frame = compositor_->WaitFor(
+          [&](const SurfaceRecord& R) {
+            return R.Role == SurfaceRole::Subsurface && R.ParentId == Window && !R.Destroyed &&
+                   R.BufferWidth > 0;
+          },
+          0ms);
+      if (frame) part = frame->Id;
+      return frame.has_value();
+    });
+    return part;
+  };
+  const std::uint32_t secondFrame = frameOf(secondId);
+  const std::uint32_t firstFrame = frameOf(form_id_);
+  ASSERT_NE(secondFrame, 0u) << "no frame";
+  ASSERT_NE(firstFrame, 0u) << "no frame";
+
+  ASSERT_TRUE(compositor_->KeyboardEnter(secondFrame));
+  Type(KEY_ENTER);
+  EXPECT_TRUE(RunUntil([&] { return second->clicks == 1; })) << "Return on the frame is lost";
+  ASSERT_TRUE(compositor_->KeyboardEnter(firstFrame));
+  Type(KEY_ENTER);
+  EXPECT_TRUE(RunUntil([&] { return form_->clicks == 1; })) << "Return on the frame is lost";
+  EXPECT_EQ(second->clicks, 1);
 }
 
 // The bar's menu by keys: Down three times to "Bottom", Return. sway keeps the keyboard on the
