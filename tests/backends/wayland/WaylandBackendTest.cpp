@@ -1,111 +1,11 @@
-// The Wayland backend against the test compositor, which offers what no compositor here does:
-// wp_fractional_scale_v1, and no frames of its own, so that libdecor draws them. The form shows
-// a one-pixel checkerboard, where any resampling would show.
-#include <gtest/gtest.h>
+// The Wayland backend in the test compositor: the buffer at fractional and integer scales, one
+// sample to one device pixel, buffers held across a large frame, and libdecor's frame.
+#include "WaylandBackendFixture.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <memory>
-#include <optional>
+#include <string>
 
-#include "TestCompositor.h"
-#include "TestForm.h"
-#include "backends/wayland/Backend.h"
-#include "backends/wayland/Connection.h"
-#include "framework/TApplicationScope.h"
-#include "framework/TBitmap.h"
-#include "framework/TPicture.h"
-
+namespace wayland_backend_test {
 namespace {
-
-using namespace std::chrono_literals;
-using wltest::CompositorOptions;
-using wltest::SurfaceRecord;
-using wltest::SurfaceRole;
-
-constexpr auto Bound = 10s;
-constexpr std::uint32_t Green = 0x00FF00;  // the checkerboard's colours, none of the look's
-constexpr std::uint32_t Magenta = 0xFF00FF;
-constexpr int Side = 256;
-
-std::uint32_t Checker(int X, int Y) {
-  return (X + Y) % 2 == 0 ? Green : Magenta;
-}
-
-class WaylandBackendTest : public testing::Test {
- protected:
-  void Start(const CompositorOptions& Options) {
-    compositor_.emplace(Options);
-    auto display = vcl::wayland::Connection::Open(compositor_->SocketPath());
-    ASSERT_NE(display, nullptr);
-    backend_.emplace(std::make_unique<vcl::wayland::Backend>(std::move(display)));
-    app_.emplace();
-    vcl::Application->CreateForm(form_);
-    vcl::TBitmap checker;
-    checker.SetSize(Side, Side);
-    for (int y = 0; y < Side; ++y) {
-      for (int x = 0; x < Side; ++x) checker.SetPixel(x, y, Checker(x, y));  // grey-free: RGB = BGR
-    }
-    form_->Image1->Picture()->Assign(&checker);
-    form_->Show();
-  }
-
-  // Runs the program's loop until the form's latest commit satisfies Match.
-  std::optional<SurfaceRecord> FormShows(const std::function<bool(const SurfaceRecord&)>& Match) {
-    const auto deadline = std::chrono::steady_clock::now() + Bound;
-    while (std::chrono::steady_clock::now() < deadline) {
-      const auto record = compositor_->WaitFor(
-          [&](const SurfaceRecord& R) {
-            return R.Role == SurfaceRole::Toplevel && !R.Destroyed && R.BufferWidth > 0 && Match(R);
-          },
-          0ms);
-      if (record) return record;
-      vcl::backend::Backend& backend = backend_->Get();
-      const auto wake = backend.StartTimer(10ms, [] {});
-      backend.WaitForEvents();
-      backend.StopTimer(wake);
-    }
-    return std::nullopt;
-  }
-
-  // Whether the picture's part in view (Width x Height, inside the form's client area up to
-  // Client) shows sample for pixel: its corner is the first pixel of the checkerboard's first
-  // colour with the second to its right and below.
-  static testing::AssertionResult OneToOne(const SurfaceRecord& R, int Width, int Height,
-                                           vcl::backend::Point Client) {
-    for (int y = 0; y + 1 < R.BufferHeight; ++y) {
-      for (int x = 0; x + 1 < R.BufferWidth; ++x) {
-        if ((R.Pixel(x, y) & 0xFFFFFF) != Green || (R.Pixel(x + 1, y) & 0xFFFFFF) != Magenta ||
-            (R.Pixel(x, y + 1) & 0xFFFFFF) != Magenta)
-          continue;
-        // Up to the form's bars, where a scaled box reaches past the form's client area.
-        const int width = std::min(Width, Client.x - x);
-        const int height = std::min(Height, Client.y - y);
-        for (int dy = 0; dy < height; ++dy) {
-          for (int dx = 0; dx < width; ++dx) {
-            if ((R.Pixel(x + dx, y + dy) & 0xFFFFFF) != Checker(dx, dy)) {
-              return testing::AssertionFailure() << "sample (" << dx << ", " << dy << ") at ("
-                                                 << x + dx << ", " << y + dy << ") differs";
-            }
-          }
-        }
-        return testing::AssertionSuccess();
-      }
-    }
-    return testing::AssertionFailure() << "no checkerboard in the buffer";
-  }
-
-  // The part of the picture in view, in device pixels.
-  int InViewWidth() const { return std::min(Side, form_->ScrollBox1->ClientWidth()); }
-  int InViewHeight() const { return std::min(Side, form_->ScrollBox1->ClientHeight()); }
-  vcl::backend::Point FormClient() const { return {form_->ClientWidth(), form_->ClientHeight()}; }
-
-  std::optional<wltest::TestCompositor> compositor_;
-  std::optional<vcl::backend::BackendScope> backend_;
-  std::optional<vcl::TApplicationScope> app_;
-  TTestForm* form_ = nullptr;
-};
 
 struct FractionalCase {
   std::uint32_t Scale120;
@@ -213,3 +113,4 @@ TEST_F(WaylandBackendTest, LibdecorFramesTheFormWhereTheCompositorDrawsNoFrames)
 }
 
 }  // namespace
+}  // namespace wayland_backend_test
