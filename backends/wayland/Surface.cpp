@@ -261,7 +261,9 @@ std::int64_t Surface::Fit(int Assigned) const {
 }
 
 int Surface::LogicalStep() const {
-  return 1;
+  // Only a form's: a menu or a box keeps the size it is drawn for.
+  if (fractional_ == nullptr || spec_.Role != backend::SurfaceRole::Form) return 1;
+  return ScaleDenominator / std::gcd(scale120_, ScaleDenominator);
 }
 
 int Surface::ToLogical(std::int64_t Device) const {

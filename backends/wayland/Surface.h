@@ -20,6 +20,8 @@ class Backend;
 // xdg_popup. The core works in device pixels; the compositor in logical ones, the buffer's
 // pixels being one device pixel each: through wp_fractional_scale_v1 and a viewport where the
 // compositor offers them, else at the integer scale of its outputs (wl_surface.set_buffer_scale).
+// A form's logical size is one whose device size is whole, so that the buffer is exactly the
+// viewport's destination times the scale and the compositor has nothing to resample.
 // Drawn in wl_shm buffers that take turns (two, a third while the compositor holds both), one
 // frame at a time, never in one the compositor still holds.
 class Surface : public backend::SurfaceWindow, private RoleEvents {

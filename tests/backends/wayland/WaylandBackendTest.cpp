@@ -2,37 +2,69 @@
 // sample to one device pixel, buffers held across a large frame, and libdecor's frame.
 #include "WaylandBackendFixture.h"
 
+#include <numeric>
 #include <string>
 
 namespace wayland_backend_test {
 namespace {
 
+// Each scale with the preferred scale sent at once, and sent as sway sends it: only once the
+// form has drawn its first buffer, at the outputs' integer scale (2 at any fractional one), in
+// the size sway tiles it at.
 struct FractionalCase {
   std::uint32_t Scale120;
+  bool AtEnter;
 };
 
 class FractionalScaleTest : public WaylandBackendTest,
                             public testing::WithParamInterface<FractionalCase> {};
 
-TEST_P(FractionalScaleTest, BufferHasTheScaledSizeAndThePictureOneSamplePerPixel) {
+TEST_P(FractionalScaleTest, BufferIsExactlyTheDestinationTimesTheScaleOneSamplePerPixel) {
+  const std::uint32_t scale120 = GetParam().Scale120;
   CompositorOptions options;
-  options.PreferredScale120 = GetParam().Scale120;
+  options.PreferredScale120 = scale120;
+  options.HoldBuffers = true;
+  if (GetParam().AtEnter) {
+    options.PreferredScaleAtEnter = true;
+    options.OutputScale = 2;
+    options.ToplevelWidth = 501;
+    options.ToplevelHeight = 381;
+  }
   Start(options);
-  const double scale = GetParam().Scale120 / 120.0;
-  const auto shown = FormShows([&](const SurfaceRecord& R) {
-    return R.ViewportWidth > 0 &&
-           R.BufferWidth == static_cast<int>(std::lround(R.ViewportWidth * scale));
-  });
+  const auto shown = FormShows([&](const SurfaceRecord& R) { return AtScale(R, scale120); });
   ASSERT_TRUE(shown) << "no buffer drawn for the scale";
-  EXPECT_EQ(shown->BufferHeight, static_cast<int>(std::lround(shown->ViewportHeight * scale)));
+  EXPECT_TRUE(Exact(*shown, scale120));
   EXPECT_EQ(shown->BufferScale, 1) << "the viewport scales, not the buffer";
   EXPECT_EQ(shown->Title, "Test form");
   EXPECT_TRUE(OneToOne(*shown, InViewWidth(), InViewHeight(), FormClient()));
+
+  // A size the compositor assigns (tiled, maximised): the largest exact one not above it, and
+  // the core lays the form out at its device size. libdecor's title bar takes its part of the
+  // height: the window's geometry holds both.
+  const int step = 120 / std::gcd(static_cast<int>(scale120), 120);
+  ASSERT_TRUE(compositor_->Configure(shown->Id, 401, 301));
+  const auto assigned = FormShows([&](const SurfaceRecord& R) {
+    return R.ViewportWidth > 401 - step && R.ViewportWidth <= 401;
+  });
+  ASSERT_TRUE(assigned) << "not drawn at the assigned size";
+  const int title = assigned->GeometryHeight - assigned->ViewportHeight;
+  EXPECT_EQ(assigned->ViewportWidth, 401 / step * step);
+  EXPECT_EQ(assigned->ViewportHeight, (301 - title) / step * step);
+  EXPECT_TRUE(Exact(*assigned, scale120));
+  EXPECT_EQ(FormClient().x, assigned->BufferWidth);
+  EXPECT_EQ(FormClient().y, assigned->BufferHeight);
+  EXPECT_TRUE(OneToOne(*assigned, InViewWidth(), InViewHeight(), FormClient()));
+  EXPECT_EQ(assigned->DamageOutsideBuffer, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FractionalScaleTest,
-                         testing::Values(FractionalCase{180}, FractionalCase{150}),
-                         [](const auto& Info) { return std::to_string(Info.param.Scale120); });
+                         testing::Values(FractionalCase{150, false}, FractionalCase{180, false},
+                                         FractionalCase{210, false}, FractionalCase{150, true},
+                                         FractionalCase{180, true}, FractionalCase{210, true}),
+                         [](const auto& Info) {
+                           return std::to_string(Info.param.Scale120) +
+                                  (Info.param.AtEnter ? "AtEnter" : "");
+                         });
 
 TEST_F(WaylandBackendTest, ANewScaleWhileShownDrawsAgainAtIt) {
   Start({});
