@@ -34,9 +34,7 @@ class MemoryFile {
 }  // namespace
 
 ShmBuffer::ShmBuffer(wl_shm* Shm, int Width, int Height)
-    : width_(Width),
-      height_(Height),
-      bytes_(static_cast<std::size_t>(BytesFor(Width, Height))) {
+    : width_(Width), height_(Height), bytes_(static_cast<std::size_t>(BytesFor(Width, Height))) {
   missed = {0, 0, Width, Height};
   if (Width <= 0 || Height <= 0 || BytesFor(Width, Height) > MostBytes) {
     throw std::runtime_error("A window buffer of " + std::to_string(Width) + " x " +

@@ -44,11 +44,12 @@ class WaylandBackendTest : public testing::Test {
  protected:
   // A lost display ends the program with exit code 0: inside a test that is a failure.
   static void SetUpTestSuite() {
-    static const bool guarded = std::atexit([] {
-      if (!running_) return;
-      std::fputs("the program ended during the test (a lost display?)\n", stderr);
-      std::_Exit(1);
-    }) == 0;
+    static const bool guarded =
+        std::atexit([] {
+          if (!running_) return;
+          std::fputs("the program ended during the test (a lost display?)\n", stderr);
+          std::_Exit(1);
+        }) == 0;
     (void)guarded;
   }
   void SetUp() override { running_ = true; }

@@ -114,7 +114,8 @@ TEST_P(ResizeTest, TheLastSizeIsDrawnWithinItsBuffer) {
 INSTANTIATE_TEST_SUITE_P(
     Orders, ResizeTest,
     testing::Values(Resizes{"TwoInOneRead", false, {{900, 700}, {300, 250}}},
-                    Resizes{"ManyInOneRead", false, {{800, 600}, {200, 160}, {800, 600}, {300, 250}}},
+                    Resizes{
+                        "ManyInOneRead", false, {{800, 600}, {200, 160}, {800, 600}, {300, 250}}},
                     Resizes{"ShrinkWhileFramesHeld", true, {{900, 700}, {600, 500}, {300, 250}}}),
     [](const auto& Info) { return Info.param.Name; });
 
@@ -138,14 +139,15 @@ TEST_F(WaylandBackendTest, ABufferPastTwoGiBIsRefusedAndTheWindowKeepsItsSize) {
   ASSERT_TRUE(answered) << "the configure was not answered";
   // 10000 x 8000 less libdecor's title bar.
   EXPECT_NE(said.find("imaview: a window of 30000 x "), std::string::npos) << said;
-  EXPECT_NE(said.find(" pixels needs 2.7 GiB, more than a Wayland buffer holds (2 GiB); it stays " +
-                      std::to_string(shown->BufferWidth) + " x " +
-                      std::to_string(shown->BufferHeight)),
-            std::string::npos)
+  EXPECT_NE(
+      said.find(" pixels needs 2.7 GiB, more than a Wayland buffer holds (2 GiB); it stays " +
+                std::to_string(shown->BufferWidth) + " x " + std::to_string(shown->BufferHeight)),
+      std::string::npos)
       << said;
 
   form_->Invalidate();
-  const auto again = FormShows([&](const SurfaceRecord& R) { return R.Commits > answered->Commits; });
+  const auto again =
+      FormShows([&](const SurfaceRecord& R) { return R.Commits > answered->Commits; });
   ASSERT_TRUE(again);
   EXPECT_EQ(again->BufferWidth, shown->BufferWidth);
   EXPECT_EQ(again->BufferHeight, shown->BufferHeight);

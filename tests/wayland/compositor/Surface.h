@@ -98,7 +98,7 @@ class Surface {
   std::int32_t viewport_height_ = -1;
   std::vector<wl_resource*> frames_;
   std::vector<wl_resource*> held_frames_;  // committed while frames are held
-  bool scale_at_enter_ = false;  // the preferred scale waits for the first buffer
+  bool scale_at_enter_ = false;            // the preferred scale waits for the first buffer
   bool committed_ = false;
   bool entered_ = false;
 };
