@@ -57,27 +57,23 @@ backend::TextExtent Backend::MeasureText(const backend::FontSpec& Font, std::str
 std::unique_ptr<backend::SurfaceWindow> Backend::CreateSurface(const backend::SurfaceSpec& Spec,
                                                                backend::SurfaceEvents& Events) {
   auto surface = std::make_unique<Surface>(*this, Spec, Events);
-  surfaces_.push_back(surface.get());
+  surfaces_.Add(*surface);
   return surface;
 }
 
 Surface* Backend::Shown(backend::SurfaceRole Role) const {
-  for (auto it = surfaces_.rbegin(); it != surfaces_.rend(); ++it) {
+  for (auto it = surfaces_.All().rbegin(); it != surfaces_.All().rend(); ++it) {
     if ((*it)->Role() == Role && (*it)->Shown()) return *it;
   }
   return nullptr;
 }
 
 void Backend::Flush() {
-  // A copy: painting may make or end a surface.
-  const std::vector<Surface*> surfaces = surfaces_;
-  for (Surface* surface : surfaces) {
-    if (std::find(surfaces_.begin(), surfaces_.end(), surface) != surfaces_.end()) surface->Paint();
-  }
+  surfaces_.ForEachAlive([](Surface& Waiting) { Waiting.Paint(); });
 }
 
 void Backend::Forget(Surface& Gone) {
-  std::erase(surfaces_, &Gone);
+  surfaces_.Remove(Gone);
   if (active_ == &Gone) active_ = nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "backends/headless/MetricText.h"
 #include "framework/backend/Backend.h"
+#include "framework/backend/SurfaceList.h"
 #include "framework/backend/SurfaceWindow.h"
 #include "framework/backend/TimerQueue.h"
 
@@ -43,7 +44,7 @@ class Backend : public backend::Backend {
                                                         backend::SurfaceEvents& Events) override;
 
   // The surfaces alive now, oldest first; the one with the keyboard.
-  const std::vector<Surface*>& Surfaces() const { return surfaces_; }
+  const std::vector<Surface*>& Surfaces() const { return surfaces_.All(); }
   Surface* Active() const { return active_; }
   // The newest shown surface of a role, or null.
   Surface* Shown(backend::SurfaceRole Role) const;
@@ -63,7 +64,7 @@ class Backend : public backend::Backend {
 
  private:
   MetricText text_;
-  std::vector<Surface*> surfaces_;
+  backend::SurfaceList<Surface> surfaces_;
   Surface* active_ = nullptr;
   backend::TimerQueue::Time now_{0};
   backend::TimerQueue timers_;

@@ -64,11 +64,12 @@ void Surface::Place(const backend::Rect& Client) {
                 resized.begin() + static_cast<std::ptrdiff_t>(y) * client_.w);
   }
   pixels_ = std::move(resized);
+  damage_.Resize(client_.w, client_.h);
   Invalidate({0, 0, client_.w, client_.h});
 }
 
 void Surface::Invalidate(const backend::Rect& Area) {
-  dirty_ = Union(dirty_, Intersection(Area, {0, 0, client_.w, client_.h}));
+  damage_.Add(Area);
 }
 
 void Surface::Activate() {
@@ -89,16 +90,17 @@ std::uint32_t Surface::PixelAt(int X, int Y) const {
 }
 
 void Surface::Paint() {
-  if (!shown_ || dirty_.Empty()) return;
-  const backend::Rect area = dirty_;
-  dirty_ = {};
-  // The runs under the area are painted again.
-  std::erase_if(texts_, [&](const TextRun& Run) { return !Intersection(Run.Box, area).Empty(); });
+  if (!shown_ || damage_.Empty()) return;
   backend::PixelGraphics graphics({pixels_.data(), client_.w, client_.h, client_.w}, owner_.Text());
-  owner_.Text().SetSink(&texts_);
-  graphics.PushClip(area);
-  events_.Paint(graphics, area);
-  owner_.Text().SetSink(nullptr);
+  for (const backend::Rect& area : damage_.Take()) {
+    // The runs under the area are painted again.
+    std::erase_if(texts_, [&](const TextRun& Run) { return !Intersection(Run.Box, area).Empty(); });
+    owner_.Text().SetSink(&texts_);
+    graphics.PushClip(area);
+    events_.Paint(graphics, area);
+    graphics.PopClip();
+    owner_.Text().SetSink(nullptr);
+  }
 }
 
 void Surface::Press(backend::Point At, backend::MouseButton Button) {

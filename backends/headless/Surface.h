@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backends/headless/MetricText.h"
+#include "framework/backend/Damage.h"
 #include "framework/backend/SurfaceEvents.h"
 #include "framework/backend/SurfaceWindow.h"
 
@@ -56,7 +57,7 @@ class Surface : public backend::SurfaceWindow {
   void Rescale(int PixelsPerInch, double DeviceScale);
   void Focus(bool Focused);
 
-  // Paints the area waiting to be painted.
+  // Paints what waits to be painted.
   void Paint();
 
  private:
@@ -71,7 +72,7 @@ class Surface : public backend::SurfaceWindow {
   std::vector<ShowState> shows_;
   std::vector<std::uint32_t> pixels_;
   std::vector<TextRun> texts_;
-  backend::Rect dirty_;
+  backend::Damage damage_;
   int pixelsPerInch_;
   double deviceScale_;
 };

@@ -24,7 +24,7 @@ std::unique_ptr<Backend> Backend::Connect() {
 Backend::Backend(std::unique_ptr<Connection> Display) : display_(std::move(Display)) {
   seat_ = std::make_unique<Seat>(*this);
   display_->outputsChanged = [this] {
-    for (Surface* surface : std::vector<Surface*>(surfaces_)) surface->OutputsChanged();
+    surfaces_.ForEachAlive([](Surface& Shown) { Shown.OutputsChanged(); });
   };
   Loop().Add(*display_);
 }
@@ -56,17 +56,17 @@ std::uint32_t Backend::InputSerial() const {
 }
 
 void Backend::Add(Surface& Made) {
-  surfaces_.push_back(&Made);
+  surfaces_.Add(Made);
 }
 
 void Backend::Forget(Surface& Gone) {
-  std::erase(surfaces_, &Gone);
+  surfaces_.Remove(Gone);
   seat_->Forget(Gone);
   std::erase_if(activations_, [&](const Activation& Request) { return Request.Target == &Gone; });
 }
 
 Surface* Backend::Find(const wl_surface* Proxy) const {
-  for (Surface* surface : surfaces_) {
+  for (Surface* surface : surfaces_.All()) {
     if (surface->Proxy() == Proxy) return surface;
   }
   return nullptr;
@@ -79,7 +79,8 @@ Surface* Backend::WindowOf(wl_surface* Proxy) const {
 }
 
 Surface* Backend::OpenPopup() const {
-  for (auto it = surfaces_.rbegin(); it != surfaces_.rend(); ++it) {
+  const std::vector<Surface*>& all = surfaces_.All();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
     if ((*it)->Kind() == backend::SurfaceRole::Popup && (*it)->Shown()) return *it;
   }
   return nullptr;
@@ -121,12 +122,7 @@ void Backend::Activate(Surface& Window) {
 }
 
 void Backend::PaintAll() {
-  // A copy: painting may make or end a surface.
-  for (Surface* surface : std::vector<Surface*>(surfaces_)) {
-    if (std::find(surfaces_.begin(), surfaces_.end(), surface) != surfaces_.end()) {
-      surface->PaintIfDue();
-    }
-  }
+  surfaces_.ForEachAlive([](Surface& Waiting) { Waiting.PaintIfDue(); });
 }
 
 }  // namespace vcl::wayland

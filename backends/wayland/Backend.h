@@ -7,6 +7,7 @@
 
 #include "backends/linux/LinuxSurfaceBackend.h"
 #include "backends/wayland/Handles.h"
+#include "framework/backend/SurfaceList.h"
 
 namespace vcl::wayland {
 
@@ -60,7 +61,7 @@ class Backend : public linuxui::LinuxSurfaceBackend {
   std::unique_ptr<Connection> display_;
   std::unique_ptr<Seat> seat_;
   std::unique_ptr<Libdecor> libdecor_;
-  std::vector<Surface*> surfaces_;
+  backend::SurfaceList<Surface> surfaces_;
   struct Activation {
     Backend* Owner;
     Surface* Target;

@@ -11,8 +11,6 @@
 namespace vcl::wayland {
 namespace {
 
-constexpr int BytesPerPixel = 4;
-
 // The memory file, closed once the compositor and the mapping have it.
 class MemoryFile {
  public:
@@ -36,10 +34,12 @@ class MemoryFile {
 }  // namespace
 
 ShmBuffer::ShmBuffer(wl_shm* Shm, int Width, int Height)
-    : width_(Width),
-      height_(Height),
-      bytes_(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) * BytesPerPixel) {
+    : width_(Width), height_(Height), bytes_(static_cast<std::size_t>(BytesFor(Width, Height))) {
   missed = {0, 0, Width, Height};
+  if (Width <= 0 || Height <= 0 || BytesFor(Width, Height) > MostBytes) {
+    throw std::runtime_error("A window buffer of " + std::to_string(Width) + " x " +
+                             std::to_string(Height) + " pixels is more than Wayland takes.");
+  }
   const MemoryFile file(bytes_);
   void* mapped = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED, file.Fd(), 0);
   if (mapped == MAP_FAILED) {
@@ -49,7 +49,8 @@ ShmBuffer::ShmBuffer(wl_shm* Shm, int Width, int Height)
   pixels_ = static_cast<std::uint32_t*>(mapped);
   // The pool may go at once: the buffer keeps the memory.
   wl_shm_pool* pool = wl_shm_create_pool(Shm, file.Fd(), static_cast<std::int32_t>(bytes_));
-  buffer_.reset(wl_shm_pool_create_buffer(pool, 0, Width, Height, Width * BytesPerPixel,
+  buffer_.reset(wl_shm_pool_create_buffer(pool, 0, Width, Height,
+                                          static_cast<std::int32_t>(Width * BytesPerPixel),
                                           WL_SHM_FORMAT_XRGB8888));
   wl_shm_pool_destroy(pool);
   static constexpr wl_buffer_listener listener{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "backends/wayland/Handles.h"
 #include "framework/backend/Geometry.h"
@@ -12,6 +13,14 @@ namespace vcl::wayland {
 // shows it until the compositor releases it: nothing may draw into it then.
 class ShmBuffer {
  public:
+  static constexpr std::int64_t BytesPerPixel = 4;
+  // wl_shm takes a pool's size and a row's length as 32-bit numbers.
+  static constexpr std::int64_t MostBytes = std::numeric_limits<std::int32_t>::max();
+  static std::int64_t BytesFor(std::int64_t Width, std::int64_t Height) {
+    return Width * Height * BytesPerPixel;
+  }
+
+  // Throws std::runtime_error when the memory cannot be had, or more than MostBytes is asked.
   ShmBuffer(wl_shm* Shm, int Width, int Height);
   ~ShmBuffer();
   ShmBuffer(const ShmBuffer&) = delete;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
 
 #include "backends/wayland/Backend.h"
 #include "backends/wayland/Connection.h"
@@ -13,12 +17,12 @@ namespace {
 
 constexpr int ScaleDenominator = 120;  // wp_fractional_scale_v1's unit
 constexpr int DesignPixelsPerInch = 96;
-constexpr std::size_t MostAreas = 8;          // more damaged boxes than this are painted as one
 constexpr std::uint32_t Opaque = 0xFF000000;  // weston's screenshots read xrgb's alpha byte
+constexpr double BytesPerGiB = 1024.0 * 1024.0 * 1024.0;
 
-// Whether two boxes overlap or touch, so that one box paints both at little cost.
-bool Adjoin(const backend::Rect& A, const backend::Rect& B) {
-  return A.x <= B.Right() && B.x <= A.Right() && A.y <= B.Bottom() && B.y <= A.Bottom();
+int ClampToInt(std::int64_t Value) {
+  return static_cast<int>(std::clamp<std::int64_t>(Value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 void CopyArea(const ShmBuffer& From, ShmBuffer& To, const backend::Rect& Area) {
@@ -148,8 +152,8 @@ void Surface::SetApplicationIdentity(const std::string&, const std::string& Id) 
 void Surface::Place(const backend::Rect& Client) {
   if (spec_.Role == backend::SurfaceRole::Popup) origin_ = {Client.x, Client.y};
   // A size the compositor gave the form stays until it gives another.
-  if (assigned_.Width > 0 && assigned_.Height > 0) {
-    TakeSize(FromLogical(assigned_.Width), FromLogical(assigned_.Height));
+  if (HasAssigned()) {
+    TakeSize(Fit(assigned_.Width), Fit(assigned_.Height));
     if (width_ != Client.w || height_ != Client.h) resizeUntold_ = true;
   } else {
     TakeSize(Client.w, Client.h);
@@ -158,23 +162,7 @@ void Surface::Place(const backend::Rect& Client) {
 }
 
 void Surface::Invalidate(const backend::Rect& Area) {
-  backend::Rect area = Intersection(Area, {0, 0, width_, height_});
-  if (area.Empty()) return;
-  for (auto it = damage_.begin(); it != damage_.end();) {
-    if (Adjoin(*it, area)) {
-      area = Union(area, *it);
-      damage_.erase(it);
-      it = damage_.begin();
-    } else {
-      ++it;
-    }
-  }
-  damage_.push_back(area);
-  if (damage_.size() > MostAreas) {
-    backend::Rect all;
-    for (const backend::Rect& box : damage_) all = Union(all, box);
-    damage_ = {all};
-  }
+  damage_.Add(Area);
 }
 
 void Surface::Activate() {
@@ -203,14 +191,15 @@ RoleEvents::Size Surface::Configured(Size Suggested) {
   configured_ = true;
   ackUncommitted_ = true;
   if (spec_.Role == backend::SurfaceRole::Form && Suggested.Width > 0 && Suggested.Height > 0) {
-    assigned_ = Suggested;
-    const int width = FromLogical(Suggested.Width);
-    const int height = FromLogical(Suggested.Height);
+    const std::int64_t width = Fit(Suggested.Width);
+    const std::int64_t height = Fit(Suggested.Height);
     if (width != width_ || height != height_) {
-      TakeSize(width, height);
+      // One the window cannot take leaves it as it was, and the compositor told.
+      if (!TakeSize(width, height)) return {ToLogical(width_), ToLogical(height_)};
       resizeUntold_ = false;
       events_.Resized(width_, height_);
     }
+    assigned_ = Suggested;
   }
   return {ToLogical(width_), ToLogical(height_)};
 }
@@ -222,36 +211,68 @@ void Surface::PopupPlaced(int X, int Y) {
 
 void Surface::SetScale(int Scale120) {
   if (Scale120 <= 0 || Scale120 == scale120_) return;
+  const int previous = scale120_;
   scale120_ = Scale120;
-  // The core lays the window out again for the new text height and places it.
-  events_.ScaleChanged(PixelsPerInch(), DeviceScale());
-  if (assigned_.Width > 0 && assigned_.Height > 0) {
-    TakeSize(FromLogical(assigned_.Width), FromLogical(assigned_.Height));
-  } else {
-    TakeSize(width_, height_);
+  // The size at the new scale first: the core lays the window out again for the new text
+  // height once it is known, and what the core asks to paint meanwhile stays inside it.
+  if (!(HasAssigned() ? TakeSize(Fit(assigned_.Width), Fit(assigned_.Height))
+                      : TakeSize(width_, height_))) {
+    scale120_ = previous;  // too large at the new scale: the compositor scales the old one
+    return;
   }
   resizeUntold_ = true;
+  events_.ScaleChanged(PixelsPerInch(), DeviceScale());
   Invalidate({0, 0, width_, height_});
   if (role_ != nullptr && configured_) role_->Resized({ToLogical(width_), ToLogical(height_)});
 }
 
-void Surface::TakeSize(int Width, int Height) {
-  const int width = FromLogical(ToLogical(std::max(1, Width)));
-  const int height = FromLogical(ToLogical(std::max(1, Height)));
+bool Surface::TakeSize(std::int64_t Width, std::int64_t Height) {
+  // A form's: the nearest whole number of logical steps, each a whole number of device pixels.
+  const int step = LogicalStep();
+  const std::int64_t unit = FromLogical(step);
+  const auto whole = [&](std::int64_t Device) -> std::int64_t {
+    const std::int64_t device = std::max<std::int64_t>(1, Device);
+    if (step == 1) return FromLogical(ToLogical(device));
+    return std::max<std::int64_t>(1, (device + unit / 2) / unit) * unit;
+  };
+  const std::int64_t width = whole(Width);
+  const std::int64_t height = whole(Height);
+  if (ShmBuffer::BytesFor(width, height) > ShmBuffer::MostBytes) {
+    std::fprintf(stderr,
+                 "imaview: a window of %lld x %lld pixels needs %.1f GiB, more than a Wayland "
+                 "buffer holds (2 GiB); it stays %d x %d\n",
+                 static_cast<long long>(width), static_cast<long long>(height),
+                 static_cast<double>(ShmBuffer::BytesFor(width, height)) / BytesPerGiB, width_,
+                 height_);
+    return false;
+  }
   if (width != Width || height != Height) resizeUntold_ = true;
-  if (width == width_ && height == height_) return;
-  width_ = width;
-  height_ = height;
+  damage_.Resize(static_cast<int>(width), static_cast<int>(height));
+  if (width == width_ && height == height_) return true;
+  width_ = static_cast<int>(width);
+  height_ = static_cast<int>(height);
   Invalidate({0, 0, width_, height_});
+  return true;
 }
 
-int Surface::ToLogical(int Device) const {
-  return std::max(1, (Device * ScaleDenominator + scale120_ / 2) / scale120_);
+std::int64_t Surface::Fit(int Assigned) const {
+  const int step = LogicalStep();
+  return FromLogical(std::max(step, Assigned / step * step));
 }
 
-int Surface::FromLogical(int Logical) const {
-  if (fractional_ == nullptr) return Logical * (scale120_ / ScaleDenominator);
-  return (Logical * scale120_ + ScaleDenominator / 2) / ScaleDenominator;
+int Surface::LogicalStep() const {
+  // Only a form's: a menu or a box keeps the size it is drawn for.
+  if (fractional_ == nullptr || spec_.Role != backend::SurfaceRole::Form) return 1;
+  return ScaleDenominator / std::gcd(scale120_, ScaleDenominator);
+}
+
+int Surface::ToLogical(std::int64_t Device) const {
+  return std::max(1, ClampToInt((Device * ScaleDenominator + scale120_ / 2) / scale120_));
+}
+
+int Surface::FromLogical(std::int64_t Logical) const {
+  if (fractional_ == nullptr) return ClampToInt(Logical * (scale120_ / ScaleDenominator));
+  return ClampToInt((Logical * scale120_ + ScaleDenominator / 2) / ScaleDenominator);
 }
 
 void Surface::PaintIfDue() {
@@ -260,7 +281,7 @@ void Surface::PaintIfDue() {
     events_.Resized(width_, height_);
   }
   if (role_ == nullptr || !configured_) return;
-  if (frame_ == nullptr && !damage_.empty()) {
+  if (frame_ == nullptr && !damage_.Empty()) {
     if (ShmBuffer* target = FreeBuffer()) Draw(*target);
   }
   // An acknowledged configure takes effect at a commit: sway waits for it before it lays the
@@ -277,17 +298,34 @@ ShmBuffer* Surface::FreeBuffer() {
   for (std::unique_ptr<ShmBuffer>& slot : buffers_) {
     if (slot != nullptr && slot->Busy()) continue;
     if (slot == nullptr || slot->Width() != width_ || slot->Height() != height_) {
+      std::unique_ptr<ShmBuffer> made;
+      try {
+        made = std::make_unique<ShmBuffer>(owner_.Display().Shm(), width_, height_);
+      } catch (const std::runtime_error& Error) {
+        if (!KeepDrawnSize(Error.what())) throw;
+        return nullptr;
+      }
       if (front_ == slot.get()) front_ = nullptr;
-      slot = std::make_unique<ShmBuffer>(owner_.Display().Shm(), width_, height_);
+      slot = std::move(made);
     }
     return slot.get();
   }
   return nullptr;  // all held: the next release brings the frame
 }
 
+bool Surface::KeepDrawnSize(const char* Why) {
+  if (front_ == nullptr) return false;  // none drawn yet: nothing to keep
+  std::fprintf(stderr, "imaview: a window of %d x %d pixels: %s It stays %d x %d.\n", width_,
+               height_, Why, front_->Width(), front_->Height());
+  if (!TakeSize(front_->Width(), front_->Height())) return false;
+  resizeUntold_ = true;
+  // The compositor's size is the one that failed: the window keeps its own from now on.
+  if (HasAssigned()) assigned_ = {ToLogical(width_), ToLogical(height_)};
+  return true;
+}
+
 void Surface::Draw(ShmBuffer& Target) {
-  std::vector<backend::Rect> areas = std::move(damage_);
-  damage_.clear();
+  std::vector<backend::Rect> areas = damage_.Take();
   // What this buffer missed of earlier frames comes from the one on screen, unless a paint now
   // covers it anyway (a click repaints the picture the last click painted).
   const bool covered = std::any_of(areas.begin(), areas.end(), [&](const backend::Rect& Area) {
@@ -304,7 +342,11 @@ void Surface::Draw(ShmBuffer& Target) {
     Target.missed = {};
   }
   backend::PixelGraphics graphics(Target.Pixels(), owner_.Text());
-  for (const backend::Rect& area : areas) {
+  const backend::Rect inside{0, 0, Target.Width(), Target.Height()};
+  for (const backend::Rect& queued : areas) {
+    // The last step before the writes: nothing reaches past this buffer, whatever was queued.
+    const backend::Rect area = Intersection(queued, inside);
+    if (area.Empty()) continue;
     graphics.PushClip(area);
     events_.Paint(graphics, area);
     graphics.PopClip();

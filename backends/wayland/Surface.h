@@ -8,6 +8,7 @@
 #include "backends/wayland/Handles.h"
 #include "backends/wayland/Role.h"
 #include "backends/wayland/ShmBuffer.h"
+#include "framework/backend/Damage.h"
 #include "framework/backend/SurfaceEvents.h"
 #include "framework/backend/SurfaceWindow.h"
 
@@ -19,6 +20,8 @@ class Backend;
 // xdg_popup. The core works in device pixels; the compositor in logical ones, the buffer's
 // pixels being one device pixel each: through wp_fractional_scale_v1 and a viewport where the
 // compositor offers them, else at the integer scale of its outputs (wl_surface.set_buffer_scale).
+// A form's logical size is one whose device size is whole, so that the buffer is exactly the
+// viewport's destination times the scale and the compositor has nothing to resample.
 // Drawn in wl_shm buffers that take turns (two, a third while the compositor holds both), one
 // frame at a time, never in one the compositor still holds.
 class Surface : public backend::SurfaceWindow, private RoleEvents {
@@ -51,7 +54,7 @@ class Surface : public backend::SurfaceWindow, private RoleEvents {
   // Whether a frame is with the compositor: the next waits for its callback.
   bool Drawing() const { return frame_ != nullptr; }
   // Whether something waits to be drawn or told.
-  bool Waiting() const { return !damage_.empty() || resizeUntold_ || ackUncommitted_; }
+  bool Waiting() const { return !damage_.Empty() || resizeUntold_ || ackUncommitted_; }
   // Draws what waits, when a buffer is free and the compositor wants a frame.
   void PaintIfDue();
 
@@ -62,11 +65,19 @@ class Surface : public backend::SurfaceWindow, private RoleEvents {
   void Dismissed() override { events_.Dismissed(); }
 
   void SetScale(int Scale120);
-  // Takes a device size, made whole in logical pixels.
-  void TakeSize(int Width, int Height);
-  int ToLogical(int Device) const;
-  int FromLogical(int Logical) const;
+  // Takes a device size, made whole in logical pixels (a form's exact, see LogicalStep); false
+  // when no buffer could hold it, and the size stays.
+  bool TakeSize(std::int64_t Width, std::int64_t Height);
+  // The device size for the compositor's: the largest exact one not above it.
+  std::int64_t Fit(int Assigned) const;
+  bool HasAssigned() const { return assigned_.Width > 0 && assigned_.Height > 0; }
+  // The logical lengths whose device length is whole at the scale are its multiples.
+  int LogicalStep() const;
+  int ToLogical(std::int64_t Device) const;
+  int FromLogical(std::int64_t Logical) const;
   ShmBuffer* FreeBuffer();
+  // A buffer of the size could not be made: the window keeps the size last drawn.
+  bool KeepDrawnSize(const char* Why);
   void Draw(ShmBuffer& Target);
 
   Backend& owner_;
@@ -80,7 +91,7 @@ class Surface : public backend::SurfaceWindow, private RoleEvents {
   std::array<std::unique_ptr<ShmBuffer>, 3> buffers_;
   ShmBuffer* front_ = nullptr;
   std::vector<wl_output*> outputs_;
-  std::vector<backend::Rect> damage_;
+  backend::Damage damage_;
   std::string caption_;
   std::string id_;
   int width_ = 1;  // device pixels

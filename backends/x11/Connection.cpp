@@ -154,12 +154,12 @@ int Connection::PixelsPerInch() {
   return pixelsPerInch_;
 }
 
-void Connection::Register(::Window Xid, SurfaceWindow& Window) {
-  windows_[Xid] = &Window;
+void Connection::Register(SurfaceWindow& Window) {
+  windows_.Add(Window);
 }
 
-void Connection::Forget(::Window Xid, SurfaceWindow& Window) {
-  windows_.erase(Xid);
+void Connection::Forget(SurfaceWindow& Window) {
+  windows_.Remove(Window);
   if (active_ == &Window) active_ = nullptr;
 }
 
@@ -190,18 +190,7 @@ bool Connection::IsRepeatRelease(const XKeyEvent& Release) {
 }
 
 void Connection::Flush() {
-  // A copy: a paint may make or end a window.
-  std::vector<SurfaceWindow*> windows;
-  windows.reserve(windows_.size());
-  for (const auto& [xid, window] : windows_) windows.push_back(window);
-  for (SurfaceWindow* window : windows) {
-    for (const auto& [xid, alive] : windows_) {
-      if (alive == window) {
-        window->PaintDamage();
-        break;
-      }
-    }
-  }
+  windows_.ForEachAlive([](SurfaceWindow& Window) { Window.PaintDamage(); });
   const linuxui::AnswerDeadline::Scope bound(deadline_);
   XFlush(display_.get());
 }
@@ -242,8 +231,13 @@ void Connection::Handle(XEvent& Event) {
     default:
       break;
   }
-  const auto found = windows_.find(Event.xany.window);
-  if (found != windows_.end()) found->second->Handle(Event);
+  // A handful of windows: the list is the index.
+  for (SurfaceWindow* window : windows_.All()) {
+    if (window->Xid() == Event.xany.window) {
+      window->Handle(Event);
+      return;
+    }
+  }
 }
 
 }  // namespace vcl::x11

@@ -5,11 +5,11 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "backends/linux/AnswerDeadline.h"
 #include "backends/linux/EventSource.h"
 #include "backends/linux/X11Keyboard.h"
+#include "framework/backend/SurfaceList.h"
 
 namespace vcl::x11 {
 
@@ -52,8 +52,8 @@ class Connection : public linuxui::EventSource {
   // The server's resolution: Xft.dpi when set, else from the screen's size; read once.
   int PixelsPerInch();
 
-  void Register(::Window Xid, SurfaceWindow& Window);
-  void Forget(::Window Xid, SurfaceWindow& Window);
+  void Register(SurfaceWindow& Window);
+  void Forget(SurfaceWindow& Window);
   // The window with the keyboard, as the core sees it (null: none); the one losing it hears
   // first.
   void Activate(SurfaceWindow* Window);
@@ -91,7 +91,7 @@ class Connection : public linuxui::EventSource {
   GC gc_ = nullptr;
   bool pixelsAsTheyAre_ = false;
   int pixelsPerInch_ = 0;
-  std::unordered_map<::Window, SurfaceWindow*> windows_;
+  backend::SurfaceList<SurfaceWindow> windows_;
   SurfaceWindow* active_ = nullptr;
   std::unique_ptr<linuxui::X11Keyboard> keyboard_;
 };

@@ -72,7 +72,8 @@ SurfaceWindow::SurfaceWindow(Backend& Owner, const backend::SurfaceSpec& Spec,
       bounds_(BoundsFor(Spec, Spec.Client)) {
   xid_ = Create(connection_, spec_, bounds_);
   parent_ = connection_.Root();
-  connection_.Register(xid_, *this);
+  damage_.Resize(bounds_.w, bounds_.h);
+  connection_.Register(*this);
   if (spec_.Role == backend::SurfaceRole::Popup) return;
   properties::SetProtocols(connection_, xid_);
   if (!spec_.Caption.empty()) properties::SetCaption(connection_, xid_, spec_.Caption);
@@ -86,7 +87,7 @@ SurfaceWindow::SurfaceWindow(Backend& Owner, const backend::SurfaceSpec& Spec,
 }
 
 SurfaceWindow::~SurfaceWindow() {
-  connection_.Forget(xid_, *this);
+  connection_.Forget(*this);
   if (spec_.Role == backend::SurfaceRole::Popup && shown_) {
     XUngrabKeyboard(connection_.Get(), CurrentTime);
     XUngrabPointer(connection_.Get(), CurrentTime);
@@ -168,7 +169,7 @@ void SurfaceWindow::Hide() {
     XWithdrawWindow(d, xid_, connection_.Screen());  // also from the iconic state
   }
   shown_ = mapped_ = viewable_ = false;
-  damaged_.clear();
+  damage_.Clear();
   if (connection_.Active() == this) connection_.Activate(nullptr);
 }
 
@@ -187,6 +188,7 @@ void SurfaceWindow::Place(const backend::Rect& Client) {
   const bool moves = bounds.x != bounds_.x || bounds.y != bounds_.y;
   const bool sizes = bounds.w != bounds_.w || bounds.h != bounds_.h;
   bounds_ = bounds;
+  damage_.Resize(bounds_.w, bounds_.h);
   KeepSizeHints();
   // Before the first map the window takes its place when it maps: the server would report each
   // step back, out of date by then.
@@ -203,27 +205,12 @@ void SurfaceWindow::Place(const backend::Rect& Client) {
 }
 
 void SurfaceWindow::Invalidate(const backend::Rect& Area) {
-  Damage(Area);
-}
-
-void SurfaceWindow::Damage(const backend::Rect& Area) {
-  const backend::Rect area = Intersection(Area, {0, 0, bounds_.w, bounds_.h});
-  if (area.Empty()) return;
-  // A box that meets one waiting already joins it; two small ones far apart stay apart.
-  for (backend::Rect& waiting : damaged_) {
-    if (!Intersection(waiting, area).Empty()) {
-      waiting = Union(waiting, area);
-      return;
-    }
-  }
-  damaged_.push_back(area);
+  damage_.Add(Area);
 }
 
 void SurfaceWindow::PaintDamage() {
-  if (!viewable_ || damaged_.empty()) return;
-  std::vector<backend::Rect> areas;
-  areas.swap(damaged_);
-  for (const backend::Rect& area : areas) {
+  if (!viewable_ || damage_.Empty()) return;
+  for (const backend::Rect& area : damage_.Take()) {
     PaintBox(connection_, xid_, area, owner_.Text(), events_);
   }
 }
@@ -244,7 +231,7 @@ void SurfaceWindow::Handle(const XEvent& Event) {
   switch (Event.type) {
     case Expose:
       viewable_ = true;
-      Damage({Event.xexpose.x, Event.xexpose.y, Event.xexpose.width, Event.xexpose.height});
+      damage_.Add({Event.xexpose.x, Event.xexpose.y, Event.xexpose.width, Event.xexpose.height});
       break;
     case ConfigureNotify: {
       const XConfigureEvent& c = Event.xconfigure;
@@ -257,7 +244,7 @@ void SurfaceWindow::Handle(const XEvent& Event) {
       break;
     case UnmapNotify:
       viewable_ = false;
-      damaged_.clear();  // the next map exposes all of it
+      damage_.Clear();  // the next map exposes all of it
       break;
     case FocusIn:
       if (spec_.Role != backend::SurfaceRole::Popup) connection_.Activate(this);
@@ -297,6 +284,7 @@ void SurfaceWindow::Configured(int X, int Y, int Width, int Height, bool RootCoo
   const bool sized = Width != bounds_.w || Height != bounds_.h;
   const bool moved = x != bounds_.x || y != bounds_.y;
   bounds_ = {x, y, Width, Height};
+  damage_.Resize(Width, Height);
   if (sized) events_.Resized(Width, Height);
   if (moved) events_.Moved({x + spec_.Frame.Left, y + spec_.Frame.Top});
 }

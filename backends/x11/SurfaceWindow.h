@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "framework/backend/Damage.h"
 #include "framework/backend/SurfaceEvents.h"
 #include "framework/backend/SurfaceWindow.h"
 
@@ -50,7 +50,6 @@ class SurfaceWindow : public backend::SurfaceWindow {
   void Configured(int X, int Y, int Width, int Height, bool RootCoordinates);
   void Key(const XEvent& Event);
   void Pointer(const XEvent& Event);
-  void Damage(const backend::Rect& Area);
   void KeepSizeHints();
   void Grab();
 
@@ -66,7 +65,7 @@ class SurfaceWindow : public backend::SurfaceWindow {
   bool mapped_ = false;      // asked to be mapped
   bool viewable_ = false;    // exposed since it was last mapped: paints reach the screen
   bool placeAtMap_ = false;  // placed while unmapped: the place is asked for at the map
-  std::vector<backend::Rect> damaged_;
+  backend::Damage damage_;
 };
 
 }  // namespace vcl::x11

@@ -1,138 +1,70 @@
-// The Wayland backend against the test compositor, which offers what no compositor here does:
-// wp_fractional_scale_v1, and no frames of its own, so that libdecor draws them. The form shows
-// a one-pixel checkerboard, where any resampling would show.
-#include <gtest/gtest.h>
+// The Wayland backend in the test compositor: the buffer at fractional and integer scales, one
+// sample to one device pixel, buffers held across a large frame, and libdecor's frame.
+#include "WaylandBackendFixture.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <memory>
-#include <optional>
+#include <numeric>
+#include <string>
 
-#include "TestCompositor.h"
-#include "TestForm.h"
-#include "backends/wayland/Backend.h"
-#include "backends/wayland/Connection.h"
-#include "framework/TApplicationScope.h"
-#include "framework/TBitmap.h"
-#include "framework/TPicture.h"
-
+namespace wayland_backend_test {
 namespace {
 
-using namespace std::chrono_literals;
-using wltest::CompositorOptions;
-using wltest::SurfaceRecord;
-using wltest::SurfaceRole;
-
-constexpr auto Bound = 10s;
-constexpr std::uint32_t Green = 0x00FF00;  // the checkerboard's colours, none of the look's
-constexpr std::uint32_t Magenta = 0xFF00FF;
-constexpr int Side = 256;
-
-std::uint32_t Checker(int X, int Y) {
-  return (X + Y) % 2 == 0 ? Green : Magenta;
-}
-
-class WaylandBackendTest : public testing::Test {
- protected:
-  void Start(const CompositorOptions& Options) {
-    compositor_.emplace(Options);
-    auto display = vcl::wayland::Connection::Open(compositor_->SocketPath());
-    ASSERT_NE(display, nullptr);
-    backend_.emplace(std::make_unique<vcl::wayland::Backend>(std::move(display)));
-    app_.emplace();
-    vcl::Application->CreateForm(form_);
-    vcl::TBitmap checker;
-    checker.SetSize(Side, Side);
-    for (int y = 0; y < Side; ++y) {
-      for (int x = 0; x < Side; ++x) checker.SetPixel(x, y, Checker(x, y));  // grey-free: RGB = BGR
-    }
-    form_->Image1->Picture()->Assign(&checker);
-    form_->Show();
-  }
-
-  // Runs the program's loop until the form's latest commit satisfies Match.
-  std::optional<SurfaceRecord> FormShows(const std::function<bool(const SurfaceRecord&)>& Match) {
-    const auto deadline = std::chrono::steady_clock::now() + Bound;
-    while (std::chrono::steady_clock::now() < deadline) {
-      const auto record = compositor_->WaitFor(
-          [&](const SurfaceRecord& R) {
-            return R.Role == SurfaceRole::Toplevel && !R.Destroyed && R.BufferWidth > 0 && Match(R);
-          },
-          0ms);
-      if (record) return record;
-      vcl::backend::Backend& backend = backend_->Get();
-      const auto wake = backend.StartTimer(10ms, [] {});
-      backend.WaitForEvents();
-      backend.StopTimer(wake);
-    }
-    return std::nullopt;
-  }
-
-  // Whether the picture's part in view (Width x Height, inside the form's client area up to
-  // Client) shows sample for pixel: its corner is the first pixel of the checkerboard's first
-  // colour with the second to its right and below.
-  static testing::AssertionResult OneToOne(const SurfaceRecord& R, int Width, int Height,
-                                           vcl::backend::Point Client) {
-    for (int y = 0; y + 1 < R.BufferHeight; ++y) {
-      for (int x = 0; x + 1 < R.BufferWidth; ++x) {
-        if ((R.Pixel(x, y) & 0xFFFFFF) != Green || (R.Pixel(x + 1, y) & 0xFFFFFF) != Magenta ||
-            (R.Pixel(x, y + 1) & 0xFFFFFF) != Magenta)
-          continue;
-        // Up to the form's bars, where a scaled box reaches past the form's client area.
-        const int width = std::min(Width, Client.x - x);
-        const int height = std::min(Height, Client.y - y);
-        for (int dy = 0; dy < height; ++dy) {
-          for (int dx = 0; dx < width; ++dx) {
-            if ((R.Pixel(x + dx, y + dy) & 0xFFFFFF) != Checker(dx, dy)) {
-              return testing::AssertionFailure() << "sample (" << dx << ", " << dy << ") at ("
-                                                 << x + dx << ", " << y + dy << ") differs";
-            }
-          }
-        }
-        return testing::AssertionSuccess();
-      }
-    }
-    return testing::AssertionFailure() << "no checkerboard in the buffer";
-  }
-
-  // The part of the picture in view, in device pixels.
-  int InViewWidth() const { return std::min(Side, form_->ScrollBox1->ClientWidth()); }
-  int InViewHeight() const { return std::min(Side, form_->ScrollBox1->ClientHeight()); }
-  vcl::backend::Point FormClient() const { return {form_->ClientWidth(), form_->ClientHeight()}; }
-
-  std::optional<wltest::TestCompositor> compositor_;
-  std::optional<vcl::backend::BackendScope> backend_;
-  std::optional<vcl::TApplicationScope> app_;
-  TTestForm* form_ = nullptr;
-};
-
+// Each scale with the preferred scale sent at once, and sent as sway sends it: only once the
+// form has drawn its first buffer, at the outputs' integer scale (2 at any fractional one), in
+// the size sway tiles it at.
 struct FractionalCase {
   std::uint32_t Scale120;
+  bool AtEnter;
 };
 
 class FractionalScaleTest : public WaylandBackendTest,
                             public testing::WithParamInterface<FractionalCase> {};
 
-TEST_P(FractionalScaleTest, BufferHasTheScaledSizeAndThePictureOneSamplePerPixel) {
+TEST_P(FractionalScaleTest, BufferIsExactlyTheDestinationTimesTheScaleOneSamplePerPixel) {
+  const std::uint32_t scale120 = GetParam().Scale120;
   CompositorOptions options;
-  options.PreferredScale120 = GetParam().Scale120;
+  options.PreferredScale120 = scale120;
+  options.HoldBuffers = true;
+  if (GetParam().AtEnter) {
+    options.PreferredScaleAtEnter = true;
+    options.OutputScale = 2;
+    options.ToplevelWidth = 501;
+    options.ToplevelHeight = 381;
+  }
   Start(options);
-  const double scale = GetParam().Scale120 / 120.0;
-  const auto shown = FormShows([&](const SurfaceRecord& R) {
-    return R.ViewportWidth > 0 &&
-           R.BufferWidth == static_cast<int>(std::lround(R.ViewportWidth * scale));
-  });
+  const auto shown = FormShows([&](const SurfaceRecord& R) { return AtScale(R, scale120); });
   ASSERT_TRUE(shown) << "no buffer drawn for the scale";
-  EXPECT_EQ(shown->BufferHeight, static_cast<int>(std::lround(shown->ViewportHeight * scale)));
+  EXPECT_TRUE(Exact(*shown, scale120));
   EXPECT_EQ(shown->BufferScale, 1) << "the viewport scales, not the buffer";
   EXPECT_EQ(shown->Title, "Test form");
   EXPECT_TRUE(OneToOne(*shown, InViewWidth(), InViewHeight(), FormClient()));
+
+  // A size the compositor assigns (tiled, maximised): the largest exact one not above it, and
+  // the core lays the form out at its device size. libdecor's title bar takes its part of the
+  // height: the window's geometry holds both.
+  const int step = 120 / std::gcd(static_cast<int>(scale120), 120);
+  ASSERT_TRUE(compositor_->Configure(shown->Id, 401, 301));
+  const auto assigned = FormShows([&](const SurfaceRecord& R) {
+    return R.ViewportWidth > 401 - step && R.ViewportWidth <= 401;
+  });
+  ASSERT_TRUE(assigned) << "not drawn at the assigned size";
+  const int title = assigned->GeometryHeight - assigned->ViewportHeight;
+  EXPECT_EQ(assigned->ViewportWidth, 401 / step * step);
+  EXPECT_EQ(assigned->ViewportHeight, (301 - title) / step * step);
+  EXPECT_TRUE(Exact(*assigned, scale120));
+  EXPECT_EQ(FormClient().x, assigned->BufferWidth);
+  EXPECT_EQ(FormClient().y, assigned->BufferHeight);
+  EXPECT_TRUE(OneToOne(*assigned, InViewWidth(), InViewHeight(), FormClient()));
+  EXPECT_EQ(assigned->DamageOutsideBuffer, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FractionalScaleTest,
-                         testing::Values(FractionalCase{180}, FractionalCase{150}),
-                         [](const auto& Info) { return std::to_string(Info.param.Scale120); });
+                         testing::Values(FractionalCase{150, false}, FractionalCase{180, false},
+                                         FractionalCase{210, false}, FractionalCase{150, true},
+                                         FractionalCase{180, true}, FractionalCase{210, true}),
+                         [](const auto& Info) {
+                           return std::to_string(Info.param.Scale120) +
+                                  (Info.param.AtEnter ? "AtEnter" : "");
+                         });
 
 TEST_F(WaylandBackendTest, ANewScaleWhileShownDrawsAgainAtIt) {
   Start({});
@@ -213,3 +145,4 @@ TEST_F(WaylandBackendTest, LibdecorFramesTheFormWhereTheCompositorDrawsNoFrames)
 }
 
 }  // namespace
+}  // namespace wayland_backend_test

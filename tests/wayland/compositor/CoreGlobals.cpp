@@ -73,6 +73,20 @@ void CoreGlobals::SetPreferredScale(std::uint32_t Scale120) {
   for (const auto& [resource, surface] : surfaces_) surface->SendPreferredScale(Scale120);
 }
 
+void CoreGlobals::SetOutputScale(int Scale) {
+  options_.OutputScale = Scale;
+  for (wl_resource* output : outputs_) {
+    if (wl_resource_get_version(output) < WL_OUTPUT_SCALE_SINCE_VERSION) continue;
+    wl_output_send_scale(output, Scale);
+    wl_output_send_done(output);
+  }
+}
+
+void CoreGlobals::HoldFrames(bool Hold) {
+  options_.HoldFrames = Hold;
+  for (const auto& [resource, surface] : surfaces_) surface->HoldFrames(Hold);
+}
+
 void CoreGlobals::BindCompositor(wl_client* Client, void* Data, std::uint32_t Version,
                                  std::uint32_t Id) {
   static const struct wl_compositor_interface kImpl = {
@@ -94,7 +108,7 @@ void CoreGlobals::CreateSurface(wl_client* Client, wl_resource* Compositor, std:
   wl_resource* resource =
       Create(Client, wl_surface_interface, wl_resource_get_version(Compositor), Id);
   if (resource == nullptr) return;
-  auto surface = std::make_unique<Surface>(resource, records_, outputs_, options_.HoldBuffers);
+  auto surface = std::make_unique<Surface>(resource, records_, outputs_, options_);
   surface->OnDestroyed = [this, resource] { surfaces_.erase(resource); };
   surfaces_.emplace(resource, std::move(surface));
 }
@@ -165,8 +179,10 @@ void CoreGlobals::BindFractionalScale(wl_client* Client, void* Data, std::uint32
       DestroyResource,
       [](wl_client* Client, wl_resource* Resource, std::uint32_t Id, wl_resource* SurfaceResource) {
         if (wl_resource* scale = Create(Client, wp_fractional_scale_v1_interface, 1, Id)) {
+          const CompositorOptions& options = Self(Resource)->options_;
           Surface::From(SurfaceResource)
-              ->AttachFractionalScale(scale, Self(Resource)->options_.PreferredScale120);
+              ->AttachFractionalScale(scale, options.PreferredScale120,
+                                      options.PreferredScaleAtEnter);
         }
       }};
   if (wl_resource* resource =

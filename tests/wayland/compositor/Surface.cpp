@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "CoreGlobals.h"
 
 #include "fractional-scale-v1-server-protocol.h"
 #include "viewporter-server-protocol.h"
@@ -29,12 +32,12 @@ Surface* Owner(wl_resource* Resource) {
 }  // namespace
 
 Surface::Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_resource*>& Outputs,
-                 bool HoldBuffers)
+                 const CompositorOptions& Options)
     : resource_(Resource),
       records_(Records),
       outputs_(Outputs),
       id_(Records.Add()),
-      hold_buffers_(HoldBuffers) {
+      options_(Options) {
   static const struct wl_surface_interface kSurfaceImpl = {
       DestroyResource,
       [](wl_client*, wl_resource* Resource, wl_resource* Buffer, std::int32_t, std::int32_t) {
@@ -64,6 +67,7 @@ Surface::~Surface() {
     if (owned != nullptr) wl_resource_set_user_data(owned, nullptr);
   }
   for (wl_resource* frame : frames_) wl_resource_set_user_data(frame, nullptr);
+  for (wl_resource* frame : held_frames_) wl_resource_set_user_data(frame, nullptr);
   Record([](SurfaceRecord& Record) { Record.Destroyed = true; });
 }
 
@@ -100,13 +104,27 @@ void Surface::AttachViewport(wl_resource* Viewport) {
   });
 }
 
-void Surface::AttachFractionalScale(wl_resource* FractionalScale, std::uint32_t Scale120) {
+void Surface::AttachFractionalScale(wl_resource* FractionalScale, std::uint32_t Scale120,
+                                    bool AtEnter) {
   static const struct wp_fractional_scale_v1_interface kImpl = {DestroyResource};
   fractional_ = FractionalScale;
   wl_resource_set_implementation(FractionalScale, &kImpl, this, [](wl_resource* Resource) {
     if (Surface* self = Owner(Resource)) self->fractional_ = nullptr;
   });
-  SendPreferredScale(Scale120);
+  scale_at_enter_ = AtEnter && !entered_;
+  if (!scale_at_enter_) SendPreferredScale(Scale120);
+}
+
+void Surface::HoldFrames(bool Hold) {
+  if (!Hold) AnswerFrames(std::exchange(held_frames_, {}));
+}
+
+void Surface::AnswerFrames(std::vector<wl_resource*> Frames) {
+  const std::uint32_t now = NowMs();
+  for (wl_resource* frame : Frames) {
+    wl_callback_send_done(frame, now);
+    wl_resource_destroy(frame);
+  }
 }
 
 void Surface::SendPreferredScale(std::uint32_t Scale120) {
@@ -175,7 +193,10 @@ void Surface::Frame(wl_client* Client, std::uint32_t Callback) {
     return;
   }
   wl_resource_set_implementation(frame, nullptr, this, [](wl_resource* Frame) {
-    if (Surface* self = Owner(Frame)) std::erase(self->frames_, Frame);
+    if (Surface* self = Owner(Frame)) {
+      std::erase(self->frames_, Frame);
+      std::erase(self->held_frames_, Frame);
+    }
   });
   frames_.push_back(frame);
 }
@@ -196,7 +217,7 @@ void Surface::Commit() {
     }
   });
   damage_left_ = damage_top_ = damage_right_ = damage_bottom_ = 0;
-  if (new_buffer && !hold_buffers_) {
+  if (new_buffer && !options_.HoldBuffers) {
     if (pending_.Buffer != nullptr) wl_buffer_send_release(pending_.Buffer);
   } else if (new_buffer && pending_.Buffer != held_.Buffer) {
     // The one shown until now is free once another (or none) takes its place.
@@ -206,13 +227,12 @@ void Surface::Commit() {
   if (new_buffer && pending_.Buffer != nullptr && !entered_) EnterOutputs();
   pending_.Set(nullptr);
   attached_ = false;
-  // Drawn at once, as far as the client can tell.
-  const std::vector<wl_resource*> frames = std::move(frames_);
-  frames_.clear();
-  const std::uint32_t now = NowMs();
-  for (wl_resource* frame : frames) {
-    wl_callback_send_done(frame, now);
-    wl_resource_destroy(frame);
+  // Drawn at once, as far as the client can tell, unless frames are held.
+  if (options_.HoldFrames) {
+    held_frames_.insert(held_frames_.end(), frames_.begin(), frames_.end());
+    frames_.clear();
+  } else {
+    AnswerFrames(std::exchange(frames_, {}));
   }
   if (OnCommit) OnCommit(first);
 }
@@ -245,6 +265,10 @@ void Surface::EnterOutputs() {
   entered_ = true;
   for (wl_resource* output : outputs_) {
     if (wl_resource_get_client(output) == Client()) wl_surface_send_enter(resource_, output);
+  }
+  if (scale_at_enter_) {
+    scale_at_enter_ = false;
+    SendPreferredScale(options_.PreferredScale120);
   }
 }
 

@@ -10,15 +10,18 @@
 
 namespace wltest {
 
+struct CompositorOptions;
+
 // One wl_surface on the compositor's thread, with its viewport, fractional scale and
 // subsurface objects. Double-buffered state lands at commit, when the buffer is copied into the
-// surface's record and the frame callbacks are answered. The buffer is released then, or, when
-// the surface holds buffers, at the commit that replaces it. Subsurfaces commit as if
-// desynchronised: their own commit is what gets recorded.
+// surface's record and the frame callbacks are answered, unless the options hold them. The
+// buffer is released then, or, when the surface holds buffers, at the commit that replaces it.
+// Subsurfaces commit as if desynchronised: their own commit is what gets recorded.
 class Surface {
  public:
+  // Options: the compositor's, read as they are at each use.
   Surface(wl_resource* Resource, Recorder& Records, const std::vector<wl_resource*>& Outputs,
-          bool HoldBuffers);
+          const CompositorOptions& Options);
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
   ~Surface();
@@ -34,8 +37,11 @@ class Surface {
   void Record(const std::function<void(SurfaceRecord&)>& Change) { records_.Update(id_, Change); }
 
   void AttachViewport(wl_resource* Viewport);
-  void AttachFractionalScale(wl_resource* FractionalScale, std::uint32_t Scale120);
+  // The preferred scale goes at once, or at the first buffer when AtEnter.
+  void AttachFractionalScale(wl_resource* FractionalScale, std::uint32_t Scale120, bool AtEnter);
   void SendPreferredScale(std::uint32_t Scale120);
+  // Answers the frame callbacks held so far once the hold ends.
+  void HoldFrames(bool Hold);
   void MakeSubsurface(wl_resource* Subsurface, Surface& Parent);
 
   // The xdg_surface and its toplevel or popup, while they live.
@@ -53,6 +59,7 @@ class Surface {
   void Commit();
   void CopyBuffer(SurfaceRecord& Record) const;
   void EnterOutputs();
+  void AnswerFrames(std::vector<wl_resource*> Frames);
 
   wl_resource* resource_;
   Recorder& records_;
@@ -83,13 +90,15 @@ class Surface {
   std::int64_t damage_top_ = 0;
   std::int64_t damage_right_ = 0;
   std::int64_t damage_bottom_ = 0;
+  const CompositorOptions& options_;
   // The buffer shown, while the surface holds it.
-  const bool hold_buffers_;
   WatchedBuffer held_;
   std::int32_t scale_ = 1;
   std::int32_t viewport_width_ = -1;
   std::int32_t viewport_height_ = -1;
   std::vector<wl_resource*> frames_;
+  std::vector<wl_resource*> held_frames_;  // committed while frames are held
+  bool scale_at_enter_ = false;            // the preferred scale waits for the first buffer
   bool committed_ = false;
   bool entered_ = false;
 };

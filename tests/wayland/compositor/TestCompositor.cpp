@@ -116,6 +116,15 @@ bool TestCompositor::Configure(std::uint32_t SurfaceId, int Width, int Height) {
   return Run([&] { return shell_->Configure(SurfaceId, Width, Height); });
 }
 
+bool TestCompositor::ConfigureInOneGo(std::uint32_t SurfaceId, const std::vector<Size>& Sizes) {
+  return Run([&] {
+    for (const Size& size : Sizes) {
+      if (!shell_->Configure(SurfaceId, size.Width, size.Height)) return false;
+    }
+    return true;
+  });
+}
+
 bool TestCompositor::Close(std::uint32_t SurfaceId) {
   return Run([&] { return shell_->Close(SurfaceId); });
 }
@@ -147,6 +156,20 @@ bool TestCompositor::PointerButton(std::uint32_t EvdevButton, bool Pressed) {
 void TestCompositor::SetPreferredScale(std::uint32_t Scale120) {
   Run([&] {
     core_->SetPreferredScale(Scale120);
+    return true;
+  });
+}
+
+void TestCompositor::SetOutputScale(int Scale) {
+  Run([&] {
+    core_->SetOutputScale(Scale);
+    return true;
+  });
+}
+
+void TestCompositor::HoldFrames(bool Hold) {
+  Run([&] {
+    core_->HoldFrames(Hold);
     return true;
   });
 }

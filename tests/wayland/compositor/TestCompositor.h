@@ -52,6 +52,12 @@ class TestCompositor {
   // Each runs on the compositor's thread and returns its answer: false when the surface is
   // gone or lacks what it needs (a role, a client keyboard or pointer).
   bool Configure(std::uint32_t SurfaceId, int Width, int Height);
+  // Configures one after another, sent together so that the client reads them in one go.
+  struct Size {
+    int Width;
+    int Height;
+  };
+  bool ConfigureInOneGo(std::uint32_t SurfaceId, const std::vector<Size>& Sizes);
   bool Close(std::uint32_t SurfaceId);
   bool KeyboardEnter(std::uint32_t SurfaceId);
   bool Key(std::uint32_t EvdevKey, bool Pressed);
@@ -61,6 +67,9 @@ class TestCompositor {
   bool PointerMotion(double X, double Y);
   bool PointerButton(std::uint32_t EvdevButton, bool Pressed);
   void SetPreferredScale(std::uint32_t Scale120);
+  void SetOutputScale(int Scale);
+  // While held, frame callbacks go unanswered; at the release all waiting are answered.
+  void HoldFrames(bool Hold);
   // Pings every client's xdg_wm_base and waits for all their pongs; false after Timeout.
   bool PingAll(std::chrono::milliseconds Timeout);
 
