@@ -124,6 +124,33 @@ TEST_F(CoreRules, TheButtonClicksWhenTheLeftButtonIsReleasedOverIt) {
   EXPECT_EQ(form_->clicks, 1) << "only the left button clicks";
 }
 
+// One push, by the mouse and Space together, gives one click, whichever is let go first.
+TEST_F(CoreRules, TheMouseAndSpaceOnOnePushClickOnce) {
+  form_->Show();
+  const vcl::backend::Point middle{form_->Button1->Left() + 30, form_->Button1->Top() + 12};
+  Window().Press(middle);
+  EXPECT_TRUE(Down(TKey::Space));
+  EXPECT_TRUE(Up(TKey::Space));
+  EXPECT_EQ(form_->clicks, 1) << "Space's release clicks";
+  Window().Release(middle);
+  EXPECT_EQ(form_->clicks, 1) << "the mouse held meanwhile does not click again";
+  EXPECT_FALSE(ShowsPushed());
+
+  EXPECT_TRUE(Down(TKey::Space));
+  Window().Press(middle);
+  Window().Release(middle);
+  EXPECT_EQ(form_->clicks, 2) << "the mouse's release clicks";
+  EXPECT_FALSE(ShowsPushed());
+  EXPECT_FALSE(Up(TKey::Space));
+  EXPECT_EQ(form_->clicks, 2) << "Space held meanwhile does not click again";
+
+  // Apart, each still clicks.
+  Window().Click(middle);
+  Down(TKey::Space);
+  Up(TKey::Space);
+  EXPECT_EQ(form_->clicks, 4);
+}
+
 struct BarsCase {
   int width;
   int height;
