@@ -249,6 +249,34 @@ TEST_F(FormWindowTest, TheBarsMenuIsAnOverrideRedirectWindowThatHoldsThePointer)
   EXPECT_EQ(otherGrab, AlreadyGrabbed);
 }
 
+// At the screen's resolution (Xft.dpi, or the server's -dpi) the box's text is the form's size,
+// and the box grows with it: 201 x 93 at 96 dpi for this text.
+TEST_F(FormWindowTest, TheErrorBoxIsLaidOutForTheScreensResolution) {
+  form_->Show();
+  fwtest::Pump();
+  const int ppi = form_->PixelsPerInch();
+  const auto heightOf = [](const fwtest::ObservedSurface& Surface, const std::string& Text) {
+    for (const fwtest::DrawnText& drawn : Surface.Texts()) {
+      if (drawn.Text == Text) return drawn.Box.h;
+    }
+    return 0;
+  };
+  const int caption = vcl::backend::Current().MeasureText(form_->Font().Spec(), "Button1").Height();
+  XWindowAttributes box{};
+  int ok = 0;
+  const auto previous = fwtest::SetErrorBoxWatcher([&](const fwtest::TShownErrorBox&) {
+    XGetWindowAttributes(fwtest::XDisplay(), Shown(SurfaceRole::Dialog), &box);
+    ok = heightOf(*fwtest::ObservedBackend::Installed()->Shown(SurfaceRole::Dialog), "OK");
+    fwtest::CloseShownErrorBox();
+  });
+  const runtime::Exception error("Cannot open file 1.ima.");
+  vcl::Application->ShowException(&error);
+  fwtest::SetErrorBoxWatcher(previous);
+  EXPECT_EQ(ok, caption) << "the box's text in the form's size at " << ppi << " dpi";
+  EXPECT_NEAR(box.height, 93.0 * ppi / 96, 2.0) << ppi << " dpi";
+  EXPECT_NEAR(box.width, 201.0 * ppi / 96, 201.0 * ppi / 96 * 0.05) << ppi << " dpi";
+}
+
 TEST_F(FormWindowTest, HandleExceptionReleasesThePointer) {
   form_->Show();
   fwtest::Pump();

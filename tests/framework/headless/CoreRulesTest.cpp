@@ -457,7 +457,7 @@ TEST_F(ErrorBoxes, SpaceEscapeOKAndTheFrameCloseTheBoxButNotAPressHeldOffOK) {
   const runtime::Exception error("Stop");
   using Closer = std::function<void(vcl::headless::Surface&)>;
   const std::vector<std::pair<const char*, Closer>> closers = {
-      {"Space", [](vcl::headless::Surface& Box) { Box.KeyDown(TKey::Space); }},
+      {"Space", [](vcl::headless::Surface& Box) { Box.Key(TKey::Space); }},
       {"Escape", [](vcl::headless::Surface& Box) { Box.KeyDown(TKey::Escape); }},
       {"the frame's close", [](vcl::headless::Surface& Box) { Box.RequestClose(); }},
       {"a click on OK", [](vcl::headless::Surface& Box) {
@@ -524,6 +524,105 @@ TEST_F(ErrorBoxes, TheBoxFitsItsTextAndWrapsALongOneBetweenWords) {
     EXPECT_EQ(wideRuns[i].Text.substr(0, 4), "word") << "lines start with a word";
   }
   EXPECT_LE(wide.w, 56 + 480 + 12);
+}
+
+// OK takes Space as a button does, on its release: a held Space's repeats and release must not
+// reach the button behind the box and read the file again.
+TEST_F(ErrorBoxes, SpaceHeldOnTheBoxClosesItOnItsReleaseOnly) {
+  form_->Show();
+  form_->onClick = [] { throw runtime::Exception("Cannot open file 1.ima"); };
+  // Space pressed on the box, two repeats, its release: one a wait of the loop, each to the
+  // window with the keyboard then.
+  const std::vector<bool> downs = {true, true, true, false};
+  std::size_t next = 0;
+  int boxes = 0;
+  vcl::headless::Surface* last = nullptr;
+  const auto step = [&] {
+    vcl::headless::Surface* active = headless_.Backend().Active();
+    ASSERT_NE(active, nullptr);
+    if (downs[next++]) {
+      active->KeyDown(TKey::Space);
+    } else {
+      active->KeyUp(TKey::Space);
+    }
+  };
+  headless_.Backend().onWait = [&] {
+    vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
+    ASSERT_NE(box, nullptr);
+    if (box != last) ++boxes;
+    last = box;
+    if (next < downs.size()) {
+      step();
+    } else {
+      box->Key(TKey::Escape);
+    }
+  };
+  EXPECT_TRUE(Down(TKey::Enter));  // the first box
+  // What the box left of the key reaches the form.
+  while (next < downs.size()) step();
+  headless_.Backend().onWait = nullptr;
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(form_->clicks, 1) << "the file was read again";
+
+  // A release of a press the box never saw leaves it up.
+  int waits = 0;
+  headless_.Backend().onWait = [&] {
+    vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
+    ASSERT_NE(box, nullptr);
+    if (++waits == 1) {
+      box->KeyUp(TKey::Space);
+    } else {
+      box->Key(TKey::Space);
+    }
+  };
+  const runtime::Exception error("Stop");
+  vcl::Application->ShowException(&error);
+  headless_.Backend().onWait = nullptr;
+  EXPECT_EQ(waits, 2);
+}
+
+// The box is laid out for its window's resolution as the form is, and again when that changes
+// while it is up: its text in the form's font size, its size with it.
+TEST_F(ErrorBoxes, TheBoxFollowsItsWindowsResolution) {
+  struct Case {
+    int pixelsPerInch;
+    double scale;
+    int fontSize;
+    int height;  // margins 12, the icon 32 and OK 25 high at 96 dpi
+  };
+  const Case cases[] = {{96, 1.0, 11, 93}, {144, 1.0, 17, 140}, {192, 2.0, 22, 186}};
+  const auto fontOf = [](const vcl::headless::Surface& Box) {
+    return Box.Texts().empty() ? 0 : Box.Texts().back().Font.PixelSize;  // OK's
+  };
+  for (const Case& c : cases) {
+    headless_.Backend().pixelsPerInch = c.pixelsPerInch;
+    headless_.Backend().deviceScale = c.scale;
+    int font = 0;
+    int height = 0;
+    std::vector<std::pair<int, int>> rescaled;  // font size and height after each change
+    headless_.Backend().onWait = [&] {
+      vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
+      ASSERT_NE(box, nullptr);
+      font = fontOf(*box);
+      height = box->Client().h;
+      for (const Case& to : cases) {
+        box->Rescale(to.pixelsPerInch, to.scale);
+        headless_.Backend().Flush();
+        rescaled.emplace_back(fontOf(*box), box->Client().h);
+      }
+      box->Key(TKey::Enter);
+    };
+    const runtime::Exception error("Cannot open file 1.ima");
+    vcl::Application->ShowException(&error);
+    headless_.Backend().onWait = nullptr;
+    EXPECT_EQ(font, c.fontSize) << c.pixelsPerInch << " dpi";
+    EXPECT_EQ(height, c.height) << c.pixelsPerInch << " dpi";
+    ASSERT_EQ(rescaled.size(), std::size(cases));
+    for (std::size_t i = 0; i < rescaled.size(); ++i) {
+      EXPECT_EQ(rescaled[i], std::pair(cases[i].fontSize, cases[i].height))
+          << "from " << c.pixelsPerInch << " to " << cases[i].pixelsPerInch << " dpi";
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The classic look, pixel for pixel outside text, against reference pictures taken of the
 // program's windows: the main window before and after a press, a scroll box with both bars
-// scrolled and pressed and dragged, the pushed button, the bar's menu and the error box. The
-// same states and references on every surface backend.
+// scrolled and pressed and dragged, the pushed button, the bar's menu and the error box, also
+// at 144 dpi. The same states and references on every surface backend.
 //
 // IMAVIEW_LOOK_DUMP=<folder> writes what the backend shows as new references instead.
 #include <gtest/gtest.h>
@@ -230,6 +230,8 @@ const LookState States[] = {
        T.AssignPicture();
        return FormShot(T);
      }},
+    {"error-box-144dpi", 144, SurfaceRole::Dialog, All,
+     [](LookTest& T) { return BoxShot(T, "Cannot open file 1.ima."); }},
 };
 
 // The part of a shot a reference shows.
