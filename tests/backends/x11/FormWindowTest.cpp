@@ -277,6 +277,51 @@ TEST_F(FormWindowTest, TheErrorBoxIsLaidOutForTheScreensResolution) {
   EXPECT_NEAR(box.width, 201.0 * ppi / 96, 201.0 * ppi / 96 * 0.05) << ppi << " dpi";
 }
 
+// Opened at the screen's bottom right corner, the menu opens to the left of and above the
+// pointer, all of it on the screen (no window manager: the work area is the screen).
+TEST_F(FormWindowTest, TheBarsMenuOpensOnTheScreenAtItsCorner) {
+  ::Display* d = fwtest::XDisplay();
+  const int screenWidth = DisplayWidth(d, DefaultScreen(d));
+  const int screenHeight = DisplayHeight(d, DefaultScreen(d));
+  // The form's own bars show; its client area ends at the screen's corner.
+  form_->SetBounds(screenWidth - 200, screenHeight - 150, 8 + 200, 27 + 150);
+  form_->Show();
+  fwtest::WindowDriver driver(*form_);
+  driver.Flush();
+  XWindowAttributes menu{};
+  bool done = false;
+  std::function<void()> check = [&] {
+    const ::Window popup = Shown(SurfaceRole::Popup);
+    if (popup == 0) {
+      vcl::backend::Current().StartTimer(std::chrono::milliseconds(10), check);
+      return;
+    }
+    XGetWindowAttributes(d, popup, &menu);
+    fwtest::ObservedBackend::Installed()
+        ->Shown(SurfaceRole::Popup)
+        ->Core()
+        .KeyDown(vcl::TKey::Escape, {});
+    done = true;
+  };
+  vcl::backend::Current().StartTimer(std::chrono::milliseconds(10), check);
+  // The right button on the vertical bar, near the screen's bottom.
+  const int barX = form_->ClientWidth() + 8;
+  const int barY = form_->ClientHeight() - 30;
+  int rootX = 0;
+  int rootY = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(d, Xid(), DefaultRootWindow(d), barX, barY, &rootX, &rootY, &child);
+  ASSERT_GT(rootX + 100, screenWidth) << "the menu would not reach past the screen's edge";
+  driver.Press(barX, barY, fwtest::WindowDriver::RightButton);
+  driver.Release(barX, barY, fwtest::WindowDriver::RightButton);
+  for (int i = 0; i < 500 && !done; ++i) driver.Wait(std::chrono::milliseconds(10));
+  ASSERT_TRUE(done) << "the menu never came up";
+  EXPECT_EQ(menu.x + menu.width, rootX) << "to the left of the pointer";
+  EXPECT_EQ(menu.y + menu.height, rootY) << "above the pointer";
+  EXPECT_GE(menu.x, 0);
+  EXPECT_GE(menu.y, 0);
+}
+
 TEST_F(FormWindowTest, HandleExceptionReleasesThePointer) {
   form_->Show();
   fwtest::Pump();

@@ -303,6 +303,98 @@ TEST_F(ScrollBarPointer, TheBarsMenuGoesToTheEndsAndEscapeOrAPressOutsideDismiss
   EXPECT_EQ(headless_.Backend().Shown(SurfaceRole::Popup), nullptr);
 }
 
+// The menu opens where the right button went down, unless it would pass the work area's edge:
+// then it opens to the left of or above the point, and fitting neither way, slides inside.
+TEST_F(ScrollBarPointer, TheBarsMenuStaysOnTheWorkArea) {
+  const vcl::backend::Point at = OnBar(60);
+  const vcl::backend::Rect client = Window().Client();  // on the screen
+  const vcl::backend::Point screenAt{client.x + at.x, client.y + at.y};
+  vcl::backend::Rect opened;
+  const auto open = [&](const vcl::backend::Rect& Work) {
+    headless_.Backend().screen = Work;
+    WithMenu([&](vcl::headless::Surface& Menu) {
+      opened = Menu.Client().Moved(client.x, client.y);  // a menu's corner counts from its form's
+      Menu.KeyDown(TKey::Escape);
+    });
+    return opened;
+  };
+  const vcl::backend::Rect roomy = open({0, 0, 1280, 1024});
+  ASSERT_EQ((vcl::backend::Point{roomy.x, roomy.y}), screenAt) << "at the point";
+  const int w = roomy.w;
+  const int h = roomy.h;
+  struct Case {
+    const char* name;
+    vcl::backend::Rect work;
+    vcl::backend::Point corner;
+  };
+  const Case cases[] = {
+      {"the right edge", {0, 0, screenAt.x + w - 1, 1024}, {screenAt.x - w, screenAt.y}},
+      {"the bottom edge", {0, 0, 1280, screenAt.y + 10}, {screenAt.x, screenAt.y - h}},
+      {"the corner", {0, 0, screenAt.x + 1, screenAt.y + 1}, {screenAt.x - w, screenAt.y - h}},
+      // Room for it neither below nor above: slid in from the bottom, left of the point.
+      {"a short work area",
+       {screenAt.x - w - 5, screenAt.y - h + 20, w + 10, h + 10},
+       {screenAt.x - w, screenAt.y + 30 - h}},
+      {"a work area beside a panel",
+       {screenAt.x + 30, 0, 600, 1024},
+       {screenAt.x + 30, screenAt.y}},
+  };
+  for (const Case& c : cases) {
+    const vcl::backend::Rect menu = open(c.work);
+    EXPECT_EQ((vcl::backend::Point{menu.x, menu.y}), c.corner) << c.name;
+    EXPECT_EQ(menu.w, w) << c.name;
+  }
+}
+
+TEST_F(ScrollBarPointer, ClosingTheFormClosesItsMenu) {
+  int waits = 0;
+  headless_.Backend().onWait = [&] {
+    vcl::headless::Surface* menu = headless_.Backend().Shown(SurfaceRole::Popup);
+    ASSERT_NE(menu, nullptr);
+    if (++waits == 1) {
+      Window().RequestClose();  // the frame's close button
+    } else {
+      menu->KeyDown(TKey::Escape);
+    }
+  };
+  Window().Click(OnBar(60), vcl::backend::MouseButton::Right);
+  headless_.Backend().onWait = nullptr;
+  EXPECT_EQ(waits, 1) << "the menu stayed up after its form closed";
+  EXPECT_FALSE(form_->Showing());
+  EXPECT_EQ(headless_.Backend().Shown(SurfaceRole::Popup), nullptr);
+}
+
+// The menu's text is the size the form's resolution gives it, also after a change while it is
+// up; so are its lines.
+TEST_F(ScrollBarPointer, TheBarsMenuIsLaidOutForTheFormsResolution) {
+  const auto textSize = [](const vcl::headless::Surface& Menu) {
+    return Menu.Texts().empty() ? 0 : Menu.Texts()[0].Font.PixelSize;
+  };
+  int at96 = 0;
+  int heightAt96 = 0;
+  WithMenu([&](vcl::headless::Surface& Menu) {
+    at96 = textSize(Menu);
+    heightAt96 = Menu.Client().h;
+    Menu.KeyDown(TKey::Escape);
+  });
+  EXPECT_EQ(at96, 14);
+  Window().Rescale(144, 1.0);
+  int at144 = 0;
+  int at192 = 0;
+  int heightAt192 = 0;
+  WithMenu([&](vcl::headless::Surface& Menu) {
+    at144 = textSize(Menu);
+    Menu.Rescale(192, 2.0);
+    headless_.Backend().Flush();
+    at192 = textSize(Menu);
+    heightAt192 = Menu.Client().h;
+    Menu.KeyDown(TKey::Escape);
+  });
+  EXPECT_EQ(at144, 21) << "14 pixels at 96 dpi";
+  EXPECT_EQ(at192, 28) << "laid out again for the change";
+  EXPECT_GT(heightAt192, heightAt96 * 3 / 2);
+}
+
 TEST_F(CoreRules, ThePositionStaysWhileValidWhenTheContentsChange) {
   AssignPicture(256, 256);
   form_->ScrollBox1->VertScrollBar().SetPosition(40);

@@ -230,6 +230,8 @@ const LookState States[] = {
        T.AssignPicture();
        return FormShot(T);
      }},
+    {"menu-highlight-144dpi", 144, SurfaceRole::Popup, All,
+     [](LookTest& T) { return MenuShot(T, true); }},
     {"error-box-144dpi", 144, SurfaceRole::Dialog, All,
      [](LookTest& T) { return BoxShot(T, "Cannot open file 1.ima."); }},
 };
