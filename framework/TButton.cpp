@@ -34,6 +34,11 @@ void TButton::Click() {
   if (onClick_) onClick_(this);
 }
 
+void TButton::MouseClicked() {
+  if (spacePushed_) ShowPushed(false);
+  Click();
+}
+
 bool TButton::KeyDown(TKey Key, TShiftState) {
   if (Key == TKey::Enter) {
     Click();

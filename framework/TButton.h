@@ -9,10 +9,13 @@ namespace vcl {
 
 namespace backend {
 class ButtonView;
-}
+class CoreEvents;
+}  // namespace backend
 
 // A push button: a tab stop, pressed by the mouse, by Enter while focused (on key down) or by
-// Space while focused (once, when it is released, however long it was held).
+// Space while focused (once, when it is released, however long it was held). The mouse and
+// Space push it in together once, as a platform button has one pushed state: the first of
+// them to be released clicks it, the other then does nothing.
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);
@@ -32,6 +35,10 @@ class TButton : public TWinControl {
   bool SpacePushed() const { return spacePushed_; }
 
  private:
+  friend class backend::CoreEvents;  // the mouse's clicks
+
+  // The mouse clicked it: a push by Space ends with this click.
+  void MouseClicked();
   // Enter clicks; Space pushes the button in until it is released (the key's auto-repeat
   // changes nothing) and clicks then, unless the focus left meanwhile.
   bool KeyDown(TKey Key, TShiftState Shift) override;

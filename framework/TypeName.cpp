@@ -29,17 +29,25 @@ std::string ReadableTypeName(const std::type_info& Type) {
   const std::string_view mangled = Type.name();
   std::string_view rest = mangled;
   std::string name;
-  // Nested names are "N" <names> "E", a plain one is a single <name>.
-  if (rest.starts_with('N') && rest.ends_with('E')) {
-    rest = rest.substr(1, rest.size() - 2);
-    while (!rest.empty()) {
-      if (!name.empty()) name += "::";
-      if (!ReadSourceName(rest, name)) return std::string(mangled);
-    }
-    return name;
+  // Nested names are "N" <names> "E", a plain one is a single <name>; "St" stands for "std::"
+  // before either's first name, and an ABI tag ("B5cxx11") may follow a name.
+  const bool nested = rest.starts_with('N') && rest.ends_with('E');
+  if (nested) rest = rest.substr(1, rest.size() - 2);
+  if (rest.starts_with("St")) {
+    name = "std";
+    rest.remove_prefix(2);
   }
-  if (ReadSourceName(rest, name) && rest.empty()) return name;
-  return std::string(mangled);
+  do {
+    if (!name.empty()) name += "::";
+    if (!ReadSourceName(rest, name)) return std::string(mangled);
+    while (rest.starts_with('B')) {
+      std::string tag;
+      rest.remove_prefix(1);
+      if (!ReadSourceName(rest, tag)) return std::string(mangled);
+    }
+  } while (nested && !rest.empty());
+  if (!rest.empty()) return std::string(mangled);
+  return name;
 }
 
 }  // namespace vcl::detail

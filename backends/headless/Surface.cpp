@@ -76,6 +76,16 @@ void Surface::Activate() {
   if (shown_) owner_.Activate(this);
 }
 
+backend::Rect Surface::WorkArea() const {
+  // A popup's corner counts from its parent's.
+  backend::Point origin{client_.x, client_.y};
+  if (const Surface* parent = Parent();
+      parent != nullptr && Role() == backend::SurfaceRole::Popup) {
+    origin = {parent->client_.x + client_.x, parent->client_.y + client_.y};
+  }
+  return owner_.screen.Moved(-origin.x, -origin.y);
+}
+
 int Surface::PixelsPerInch() const {
   return pixelsPerInch_;
 }

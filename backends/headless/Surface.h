@@ -27,6 +27,7 @@ class Surface : public backend::SurfaceWindow {
   void Place(const backend::Rect& Client) override;
   void Invalidate(const backend::Rect& Area) override;
   void Activate() override;
+  backend::Rect WorkArea() const override;
   int PixelsPerInch() const override;
   double DeviceScale() const override;
 

@@ -158,6 +158,11 @@ void Surface::Place(const backend::Rect& Client) {
   } else {
     TakeSize(Client.w, Client.h);
   }
+  if (role_ != nullptr && spec_.Role == backend::SurfaceRole::Dialog) {
+    // A dialog keeps the size it takes now (laid out again for a new scale).
+    const Size fixed{ToLogical(width_), ToLogical(height_)};
+    role_->SetSizeLimits(fixed, fixed);
+  }
   if (role_ != nullptr && configured_) role_->Resized({ToLogical(width_), ToLogical(height_)});
 }
 

@@ -13,7 +13,8 @@ XdgPopup::XdgPopup(Connection& Display, wl_surface* Surface, Role& Parent, Place
       surface_(xdg_wm_base_get_xdg_surface(Display.Shell(), Surface)) {
   static constexpr xdg_surface_listener surfaceListener{&XdgPopup::OnSurfaceConfigure};
   xdg_surface_add_listener(surface_.get(), &surfaceListener, this);
-  // Its corner at the point, moved back inside the screen where it would leave it.
+  // Its corner at the point; one that would leave the screen opens to the left of or above the
+  // point instead, or, fitting neither way, slides inside, as the platform's menus do.
   const Handle<xdg_positioner> positioner(xdg_wm_base_create_positioner(Display.Shell()));
   xdg_positioner_set_size(positioner.get(), std::max(1, At.Size.Width),
                           std::max(1, At.Size.Height));
@@ -21,9 +22,10 @@ XdgPopup::XdgPopup(Connection& Display, wl_surface* Surface, Role& Parent, Place
   xdg_positioner_set_anchor(positioner.get(), XDG_POSITIONER_ANCHOR_TOP_LEFT);
   xdg_positioner_set_gravity(positioner.get(), XDG_POSITIONER_GRAVITY_BOTTOM_RIGHT);
   xdg_positioner_set_constraint_adjustment(positioner.get(),
-                                           XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_X |
-                                               XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_Y |
-                                               XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_FLIP_Y);
+                                           XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_FLIP_X |
+                                               XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_FLIP_Y |
+                                               XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_X |
+                                               XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_Y);
   popup_.reset(xdg_surface_get_popup(surface_.get(), Parent.XdgSurface(), positioner.get()));
   static constexpr xdg_popup_listener listener{
       &XdgPopup::OnConfigure,

@@ -223,6 +223,10 @@ void SurfaceWindow::Activate() {
   connection_.Activate(this);
 }
 
+backend::Rect SurfaceWindow::WorkArea() const {
+  return owner_.ScreenArea().Moved(-bounds_.x, -bounds_.y);
+}
+
 int SurfaceWindow::PixelsPerInch() const {
   return connection_.PixelsPerInch();
 }

@@ -33,6 +33,7 @@ class SurfaceWindow : public backend::SurfaceWindow {
   void Place(const backend::Rect& Client) override;
   void Invalidate(const backend::Rect& Area) override;
   void Activate() override;
+  backend::Rect WorkArea() const override;
   int PixelsPerInch() const override;
 
   // For the connection.

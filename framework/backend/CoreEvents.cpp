@@ -28,7 +28,7 @@ void CoreEvents::FocusLost(TWinControl& Control) {
 }
 
 void CoreEvents::Clicked(TButton& Button) {
-  GuardedCall([&] { Button.Click(); });
+  GuardedCall([&] { Button.MouseClicked(); });
 }
 
 void CoreEvents::ScrollBarAction(TScrollingWinControl& Control, TScrollBarKind Bar,

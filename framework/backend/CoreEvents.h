@@ -29,7 +29,8 @@ class CoreEvents {
   static void FocusReceived(TWinControl& Control);
   static void FocusLost(TWinControl& Control);
 
-  // The user pressed and released Button with the mouse (or the platform's own key for it).
+  // The user pressed and released Button with the mouse (or the platform's own key for it); a
+  // push of Space held meanwhile ends with this click.
   static void Clicked(TButton& Button);
 
   // The user acted on one of Control's scroll bars; Pos is the thumb's release point.

@@ -13,6 +13,10 @@ enum class SurfaceRole {
   Dialog,  // a box over its parent: a fixed-size frame with a caption and a close button
   Popup,   // a menu: no frame, placed relative to its parent, holding the pointer until it goes
 };
+// A popup is kept on the screen's work area as the platform's menus are: one that would pass
+// its right or bottom edge opens to the left of or above its corner instead, or, fitting
+// neither way, is slid inside. The core places it so where its parent tells the work area
+// (SurfaceWindow::WorkArea); elsewhere the backend asks its window system to.
 
 // A new surface.
 struct SurfaceSpec {
@@ -53,6 +57,10 @@ class SurfaceWindow {
   virtual void Invalidate(const Rect& Area) = 0;
   // Gives the window the keyboard.
   virtual void Activate() {}
+
+  // The screen's work area (the screen less the panels a desktop keeps) in this window's client
+  // coordinates, where menus and boxes go; empty where the platform does not tell its clients.
+  virtual Rect WorkArea() const { return {}; }
 
   // The screen's resolution where the window is (96 × its scale), and the device pixels per
   // logical pixel of a platform that scales windows itself (1 where it does not).

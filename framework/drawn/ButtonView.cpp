@@ -18,6 +18,8 @@ constexpr int CaptionInset = 2;  // the caption is clipped this far inside the e
 ButtonView::ButtonView(TButton& Button) : ControlView(Button), button_(Button) {}
 
 void ButtonView::ShowPushed(bool Pushed) {
+  // Space's release clicks for a press of the mouse held meanwhile too: that press is over.
+  if (!Pushed && pressed_) Cancel();
   if (Pushed == keyPushed_) return;
   keyPushed_ = Pushed;
   Invalidate();

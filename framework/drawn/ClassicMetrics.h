@@ -13,6 +13,16 @@ inline constexpr int ScrollBarThickness = 16;  // SM_CXVSCROLL, SM_CYHSCROLL
 inline constexpr int MinTrackWidth = 112;
 inline constexpr int MinTrackHeight = 27;
 
+// The resolution the classic metrics and fonts are designed for.
+inline constexpr int DesignPixelsPerInch = 96;
+
+// A length designed at 96 dpi on a screen of PixelsPerInch, rounded half up.
+inline int AtResolution(int Pixels, int PixelsPerInch) {
+  return static_cast<int>(
+      (static_cast<long long>(Pixels) * PixelsPerInch + DesignPixelsPerInch / 2) /
+      DesignPixelsPerInch);
+}
+
 // A metric at a device scale (device pixels per logical pixel).
 inline int AtScale(int Pixels, double DeviceScale) {
   return static_cast<int>(std::lround(Pixels * DeviceScale));

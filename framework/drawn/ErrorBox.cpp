@@ -1,6 +1,7 @@
 #include "framework/drawn/ErrorBox.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "framework/BitmapImage.h"
 #include "framework/TApplication.h"
@@ -9,13 +10,14 @@
 #include "framework/backend/GraphicsDriver.h"
 #include "framework/backend/SurfaceWindow.h"
 #include "framework/drawn/ClassicLook.h"
+#include "framework/drawn/ClassicMetrics.h"
 #include "framework/drawn/FormView.h"
 #include "framework/drawn/StopIcon.h"
 
 namespace vcl::drawn {
 namespace {
 
-// The box's layout, in lines (device pixels at scale 1).
+// The box's layout at 96 dpi, in pixels.
 constexpr int Margin = 12;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
@@ -58,48 +60,73 @@ std::vector<std::string> ErrorBox::Wrap(const std::string& Text, const backend::
   return lines;
 }
 
-ErrorBox::ErrorBox(const std::string& Text, int Px)
-    : px_(Px), font_{"", FontSize * Px, false, false} {
+ErrorBox::ErrorBox(const std::string& Text) : message_(Text) {}
+
+ErrorBox::~ErrorBox() = default;
+
+void ErrorBox::Measure(int PixelsPerInch, double DeviceScale) {
   backend::Backend& platform = backend::Current();
+  px_ = LinePixels(DeviceScale);
+  margin_ = AtResolution(Margin, PixelsPerInch);
+  font_ = {"", AtResolution(FontSize, PixelsPerInch), false, false};
   line_ = platform.MeasureText(font_, "");
-  int textWidth = platform.MeasureText(font_, Text).Width;
-  lines_ = Wrap(Text, font_, textWidth > MaxTextWidth * px_ ? MaxTextWidth * px_ : textWidth + 1);
+  const int widest = AtResolution(MaxTextWidth, PixelsPerInch);
+  int textWidth = platform.MeasureText(font_, message_).Width;
+  lines_ = Wrap(message_, font_, textWidth > widest ? widest : textWidth + 1);
   textWidth = 0;
   for (const std::string& line : lines_) {
     textWidth = std::max(textWidth, platform.MeasureText(font_, line).Width);
   }
   const int textHeight = static_cast<int>(lines_.size()) * line_.Height();
-  const int margin = Margin * px_;
-  const int icon = StopIconSize * px_;
-  text_ = {margin + icon + margin, margin + std::max(0, (icon - textHeight) / 2)};
-  width_ = std::max(text_.x + textWidth + margin, ButtonWidth * px_ + 2 * margin);
-  const int buttonTop = margin + std::max(icon, textHeight) + margin;
-  height_ = buttonTop + ButtonHeight * px_ + margin;
-  button_ = {(width_ - ButtonWidth * px_) / 2, buttonTop, ButtonWidth * px_, ButtonHeight * px_};
-  icon_ = StopIcon(px_, ToRgb(clBtnFace));
+  const int icon = AtResolution(StopIconSize, PixelsPerInch);
+  const int buttonWidth = AtResolution(ButtonWidth, PixelsPerInch);
+  const int buttonHeight = AtResolution(ButtonHeight, PixelsPerInch);
+  text_ = {margin_ + icon + margin_, margin_ + std::max(0, (icon - textHeight) / 2)};
+  width_ = std::max(text_.x + textWidth + margin_, buttonWidth + 2 * margin_);
+  const int buttonTop = margin_ + std::max(icon, textHeight) + margin_;
+  height_ = buttonTop + buttonHeight + margin_;
+  button_ = {(width_ - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight};
+  icon_ = StopIcon(icon, ToRgb(clBtnFace));
 }
 
-ErrorBox::~ErrorBox() = default;
+void ErrorBox::LayOut(int PixelsPerInch, double DeviceScale) {
+  try {
+    Measure(PixelsPerInch, DeviceScale);
+  } catch (const std::exception&) {
+    // The box still says what went wrong: the error may be this very resolution's.
+    Measure(DesignPixelsPerInch, 1.0);
+  }
+}
+
+backend::Rect ErrorBox::Placement() const {
+  backend::Backend& platform = backend::Current();
+  if (!client_.Empty()) {
+    return {client_.x + (client_.w - width_) / 2, client_.y + (client_.h - height_) / 2, width_,
+            height_};
+  }
+  // In the middle of the screen, where the platform places windows.
+  const backend::Rect screen = platform.ScreenArea();
+  if (!platform.CanPlaceWindows() || screen.Empty()) return {0, 0, width_, height_};
+  return {screen.x + (screen.w - width_) / 2, screen.y + (screen.h - height_) / 2, width_, height_};
+}
 
 void ErrorBox::Show(const std::string& Caption, const std::string& Text, backend::FormView* Owner) {
   auto* owner = dynamic_cast<FormView*>(Owner);
-  const double scale = owner != nullptr ? owner->DeviceScale() : 1.0;
-  ErrorBox box(Text, LinePixels(scale));
+  ErrorBox box(Text);
+  // Laid out for the owner's screen, then for the box's own window's.
+  box.LayOut(owner != nullptr ? owner->PixelsPerInch() : DesignPixelsPerInch,
+             owner != nullptr ? owner->DeviceScale() : 1.0);
   backend::Backend& platform = backend::Current();
   backend::SurfaceSpec spec;
   spec.Role = backend::SurfaceRole::Dialog;
   spec.Parent = owner != nullptr ? &owner->Surface() : nullptr;
   spec.Caption = Caption;
-  spec.Client = {0, 0, box.width_, box.height_};
-  // In the middle of the screen, where the platform places windows.
-  const backend::Rect screen = platform.ScreenArea();
-  if (platform.CanPlaceWindows() && !screen.Empty()) {
-    spec.Client.x = screen.x + (screen.w - box.width_) / 2;
-    spec.Client.y = screen.y + (screen.h - box.height_) / 2;
-  }
+  spec.Client = box.Placement();
   spec.MinWidth = box.width_;
   spec.MinHeight = box.height_;
   box.surface_ = platform.CreateSurface(spec, box);
+  box.client_ = spec.Client;
+  box.ScaleChanged(box.surface_->PixelsPerInch(), box.surface_->DeviceScale());
   if (Application != nullptr) {
     box.surface_->SetApplicationIdentity(Application->Title(), Application->Id());
   }
@@ -110,16 +137,27 @@ void ErrorBox::Show(const std::string& Caption, const std::string& Text, backend
   box.surface_->Hide();
 }
 
+void ErrorBox::Moved(backend::Point ClientOrigin) {
+  client_.x = ClientOrigin.x;
+  client_.y = ClientOrigin.y;
+}
+
+void ErrorBox::ScaleChanged(int PixelsPerInch, double DeviceScale) {
+  LayOut(PixelsPerInch, DeviceScale);
+  client_ = Placement();
+  surface_->Place(client_);
+  surface_->Invalidate({0, 0, width_, height_});
+}
+
 void ErrorBox::Paint(backend::GraphicsDriver& G, const backend::Rect&) {
   const backend::Rgb face = ToRgb(clBtnFace);
   G.FillRect({0, 0, width_, height_}, face);
-  const int margin = Margin * px_;
-  G.DrawImage(*icon_, {0, 0, icon_->Width(), icon_->Height()}, {margin, margin});
+  G.DrawImage(*icon_, {0, 0, icon_->Width(), icon_->Height()}, {margin_, margin_});
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const int baseline = text_.y + line_.Ascent + static_cast<int>(i) * line_.Height();
     G.DrawTextRun(font_, {text_.x, baseline}, lines_[i], ToRgb(clWindowText));
   }
-  const bool down = pressed_ && held_;
+  const bool down = (pressed_ && held_) || spacePushed_;
   if (down) {
     DrawPushedBox(G, button_, face, px_);
   } else {
@@ -136,8 +174,19 @@ void ErrorBox::Paint(backend::GraphicsDriver& G, const backend::Rect&) {
 }
 
 bool ErrorBox::KeyDown(TKey Key, TShiftState) {
-  if (Key == TKey::Enter || Key == TKey::Space || Key == TKey::Escape) open_ = false;
+  // OK takes Space as a button does: pushed in while it is held, its release clicks.
+  if (Key == TKey::Space) SetSpacePushed(true);
+  if (Key == TKey::Enter || Key == TKey::Escape) open_ = false;
   return true;
+}
+
+bool ErrorBox::KeyUp(TKey Key, TShiftState) {
+  if (Key == TKey::Space && spacePushed_) open_ = false;
+  return true;
+}
+
+void ErrorBox::FocusChanged(bool Focused) {
+  if (!Focused) SetSpacePushed(false);
 }
 
 void ErrorBox::PointerMoved(backend::Point At) {
@@ -159,6 +208,12 @@ void ErrorBox::PointerReleased(backend::Point At, backend::MouseButton Button) {
 
 void ErrorBox::CloseRequested() {
   open_ = false;
+}
+
+void ErrorBox::SetSpacePushed(bool Pushed) {
+  if (Pushed == spacePushed_) return;
+  spacePushed_ = Pushed;
+  surface_->Invalidate(button_);
 }
 
 void ErrorBox::SetHeld(bool Held) {

@@ -8,6 +8,7 @@
 #include "framework/backend/CoreEvents.h"
 #include "framework/backend/SurfaceWindow.h"
 #include "framework/drawn/ClassicMetrics.h"
+#include "framework/drawn/PopupMenu.h"
 
 namespace vcl::drawn {
 namespace {
@@ -104,6 +105,7 @@ void FormView::Activate() {
 }
 
 void FormView::CancelMode() {
+  if (menu_ != nullptr) menu_->Cancel();
   PointerTarget* target = capture_;
   capture_ = nullptr;
   captureOwner_ = nullptr;

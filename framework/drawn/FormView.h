@@ -16,6 +16,8 @@ class SurfaceWindow;
 
 namespace vcl::drawn {
 
+class PopupMenu;
+
 // A form drawn by the core in a surface of the backend: the root of its drawn controls. It
 // paints them when the surface asks, moves the keyboard focus among them, hands a press to
 // what lies under the pointer and keeps the pointer for it until the button is released, and
@@ -65,6 +67,9 @@ class FormView : public ScrollingView<backend::FormView>, public backend::Surfac
   const Node* FocusedNode() const { return focused_; }
   // False while a modal box is up: the form takes no input then.
   bool Enabled() const { return enabled_; }
+  // The menu open over the form (null: none); it is dismissed when the form cancels its modes,
+  // which it does as it hides or closes.
+  void SetMenu(PopupMenu* Menu) { menu_ = Menu; }
 
  private:
   // Lays out and repaints everything after the surface's scale changed.
@@ -76,6 +81,7 @@ class FormView : public ScrollingView<backend::FormView>, public backend::Surfac
   Node* focused_ = nullptr;
   PointerTarget* capture_ = nullptr;  // what took the left button's press, until its release
   Node* captureOwner_ = nullptr;      // the node it belongs to
+  PopupMenu* menu_ = nullptr;
   bool enabled_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/drawn/StopIcon.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -59,15 +60,17 @@ std::uint32_t Colour(char Code, std::uint32_t Background) {
 
 }  // namespace
 
-std::unique_ptr<BitmapImage> StopIcon(int Lines, std::uint32_t Background) {
-  const int side = StopIconSize * Lines;
+std::unique_ptr<BitmapImage> StopIcon(int Side, std::uint32_t Background) {
+  const int side = std::max(1, Side);
   auto icon = std::make_unique<BitmapImage>(side, side);
   std::uint32_t* pixels = icon->Pixels();
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
              static_cast<std::size_t>(x)] =
-          Colour(Picture[static_cast<std::size_t>(y / Lines)][x / Lines], Background);
+          Colour(
+              Picture[static_cast<std::size_t>(y * StopIconSize / side)][x * StopIconSize / side],
+              Background);
     }
   }
   return icon;

@@ -115,6 +115,10 @@ void ObservedSurface::Activate() {
   inner_->Activate();
 }
 
+Rect ObservedSurface::WorkArea() const {
+  return inner_->WorkArea();
+}
+
 int ObservedSurface::PixelsPerInch() const {
   return inner_->PixelsPerInch();
 }

@@ -57,6 +57,7 @@ class ObservedSurface : public vcl::backend::SurfaceWindow, public vcl::backend:
   void Place(const vcl::backend::Rect& Client) override;
   void Invalidate(const vcl::backend::Rect& Area) override;
   void Activate() override;
+  vcl::backend::Rect WorkArea() const override;
   int PixelsPerInch() const override;
   double DeviceScale() const override;
 

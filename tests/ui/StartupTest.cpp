@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "ShellCommand.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -25,11 +29,34 @@ TEST(StartUp, AnExceptionEscapingStartUpIsShownWithItsMessage) {
               ::testing::MatchesRegex("box caption=\\[imaview\\] text=\\[.*TForm1.*\\]\n"));
 }
 
-TEST(StartUp, AnyOtherErrorEscapingStartUpShowsAnEmptyBox) {
+TEST(StartUp, AnyOtherErrorEscapingStartUpIsShownByItsClass) {
   const testsupport::CommandResult run = RunStartupFault("other");
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(run.Output, "box caption=[imaview] text=[]\n");
+  EXPECT_EQ(run.Output,
+            "box caption=[imaview] text=[The program could not start: std::bad_alloc.]\n");
 }
+
+#ifndef _WIN32
+// A resolution no font is made for: the main window's text cannot be had, and the box says so
+// (laid out at the design's resolution, which it can have).
+TEST(StartUp, AnXftDpiNoFontTakesIsShownByTheErrorsClassAndText) {
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr && *wayland != 0) {
+    GTEST_SKIP() << "Xft.dpi is X11's";
+  }
+  const testsupport::TempDir folder;
+  const std::string resources = (folder.Path() / "resources").string();
+  std::ofstream(resources) << "Xft.dpi: 1e9\n";
+  const testsupport::CommandResult run = testsupport::RunCommand(
+      "XENVIRONMENT=" + testsupport::ShellQuote(resources) + " " +
+      testsupport::ShellQuote(testsupport::ProgramBeside(IMAVIEW_STARTUP_FONT)));
+  EXPECT_EQ(run.ExitCode, 0);
+  std::string output = run.Output;  // the box's lines as one text
+  std::replace(output.begin(), output.end() - (output.empty() ? 0 : 1), '\n', ' ');
+  EXPECT_THAT(output, ::testing::MatchesRegex(
+                          "box caption=\\[imaview\\] text=\\[The program could not start: "
+                          "std::runtime_error: Cannot size the font .* pixels\\.\\]\n"));
+}
+#endif
 
 TEST(StartUp, AFailureWhileShowingTheErrorIsReportedOnStandardErrorAndStillEndsWith0) {
   // On a surface backend the failure leaves the loop's wait while the box is up (the watcher

@@ -2,8 +2,13 @@
 // sample to one device pixel, buffers held across a large frame, and libdecor's frame.
 #include "WaylandBackendFixture.h"
 
+#include <functional>
 #include <numeric>
+#include <optional>
+#include <stdexcept>
 #include <string>
+
+#include "runtime/Exception.h"
 
 namespace wayland_backend_test {
 namespace {
@@ -75,6 +80,61 @@ TEST_F(WaylandBackendTest, ANewScaleWhileShownDrawsAgainAtIt) {
   ASSERT_TRUE(shown) << "not drawn again at scale 2";
   EXPECT_TRUE(OneToOne(*shown, InViewWidth(), InViewHeight(), FormClient()));
 }
+
+// A new scale while the error box is up lays the box out again, as it does the form: the same
+// logical size, drawn at twice the device pixels (not the box of the first scale, shrunk).
+class ErrorBoxScaleTest : public WaylandBackendTest,
+                          public testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(ErrorBoxScaleTest, TheBoxFollowsScaleTwoWhileItIsUp) {
+  CompositorOptions options;
+  options.PreferredScale120 = GetParam();
+  Start(options);
+  ASSERT_TRUE(FormShows([](const SurfaceRecord& R) { return R.ViewportWidth > 0; }));
+  const std::string title = vcl::Application->Title();
+  const auto box = [&](const std::function<bool(const SurfaceRecord&)>& Match) {
+    return compositor_->WaitFor(
+        [&](const SurfaceRecord& R) {
+          return R.Role == SurfaceRole::Toplevel && !R.Destroyed && R.Title == title &&
+                 R.BufferWidth > 0 && Match(R);
+        },
+        0ms);
+  };
+  std::optional<SurfaceRecord> atOne;
+  std::optional<SurfaceRecord> atTwo;
+  const auto deadline = std::chrono::steady_clock::now() + Bound;
+  vcl::backend::Backend& backend = backend_->Get();
+  // In the box's own loop, until the box has drawn at both scales; then its frame closes it.
+  std::function<void()> watch = [&] {
+    if (!atOne) {
+      atOne = box([](const SurfaceRecord& R) { return R.ViewportWidth > 0; });
+      if (atOne) compositor_->SetPreferredScale(240);
+    } else if (!atTwo) {
+      atTwo = box([](const SurfaceRecord& R) { return R.BufferWidth == 2 * R.ViewportWidth; });
+    }
+    if (atTwo) {
+      compositor_->Close(atTwo->Id);
+      return;
+    }
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no box drawn");
+    backend.StartTimer(10ms, watch);
+  };
+  backend.StartTimer(10ms, watch);
+  const runtime::Exception error("Cannot open file 1.ima.");
+  try {
+    vcl::Application->ShowException(&error);
+  } catch (const std::runtime_error& E) {
+    ADD_FAILURE() << E.what() << (atOne ? " at scale 2" : " at scale 1");
+  }
+  ASSERT_TRUE(atOne && atTwo);
+  EXPECT_NEAR(atTwo->ViewportWidth, atOne->ViewportWidth, 0.1 * atOne->ViewportWidth)
+      << "the box keeps its logical width";
+  EXPECT_NEAR(atTwo->ViewportHeight, atOne->ViewportHeight, 0.1 * atOne->ViewportHeight)
+      << "and height";
+}
+
+INSTANTIATE_TEST_SUITE_P(From, ErrorBoxScaleTest, testing::Values(120U, 180U),
+                         [](const auto& Info) { return std::to_string(Info.param); });
 
 TEST_F(WaylandBackendTest, WithoutFractionalScaleTheBufferTakesTheOutputsIntegerScale) {
   CompositorOptions options;

@@ -249,6 +249,79 @@ TEST_F(FormWindowTest, TheBarsMenuIsAnOverrideRedirectWindowThatHoldsThePointer)
   EXPECT_EQ(otherGrab, AlreadyGrabbed);
 }
 
+// At the screen's resolution (Xft.dpi, or the server's -dpi) the box's text is the form's size,
+// and the box grows with it: 201 x 93 at 96 dpi for this text.
+TEST_F(FormWindowTest, TheErrorBoxIsLaidOutForTheScreensResolution) {
+  form_->Show();
+  fwtest::Pump();
+  const int ppi = form_->PixelsPerInch();
+  const auto heightOf = [](const fwtest::ObservedSurface& Surface, const std::string& Text) {
+    for (const fwtest::DrawnText& drawn : Surface.Texts()) {
+      if (drawn.Text == Text) return drawn.Box.h;
+    }
+    return 0;
+  };
+  const int caption = vcl::backend::Current().MeasureText(form_->Font().Spec(), "Button1").Height();
+  XWindowAttributes box{};
+  int ok = 0;
+  const auto previous = fwtest::SetErrorBoxWatcher([&](const fwtest::TShownErrorBox&) {
+    XGetWindowAttributes(fwtest::XDisplay(), Shown(SurfaceRole::Dialog), &box);
+    ok = heightOf(*fwtest::ObservedBackend::Installed()->Shown(SurfaceRole::Dialog), "OK");
+    fwtest::CloseShownErrorBox();
+  });
+  const runtime::Exception error("Cannot open file 1.ima.");
+  vcl::Application->ShowException(&error);
+  fwtest::SetErrorBoxWatcher(previous);
+  EXPECT_EQ(ok, caption) << "the box's text in the form's size at " << ppi << " dpi";
+  EXPECT_NEAR(box.height, 93.0 * ppi / 96, 2.0) << ppi << " dpi";
+  EXPECT_NEAR(box.width, 201.0 * ppi / 96, 201.0 * ppi / 96 * 0.05) << ppi << " dpi";
+}
+
+// Opened at the screen's bottom right corner, the menu opens to the left of and above the
+// pointer, all of it on the screen (no window manager: the work area is the screen).
+TEST_F(FormWindowTest, TheBarsMenuOpensOnTheScreenAtItsCorner) {
+  ::Display* d = fwtest::XDisplay();
+  const int screenWidth = DisplayWidth(d, DefaultScreen(d));
+  const int screenHeight = DisplayHeight(d, DefaultScreen(d));
+  // The form's own bars show; its client area ends at the screen's corner.
+  form_->SetBounds(screenWidth - 200, screenHeight - 150, 8 + 200, 27 + 150);
+  form_->Show();
+  fwtest::WindowDriver driver(*form_);
+  driver.Flush();
+  XWindowAttributes menu{};
+  bool done = false;
+  std::function<void()> check = [&] {
+    const ::Window popup = Shown(SurfaceRole::Popup);
+    if (popup == 0) {
+      vcl::backend::Current().StartTimer(std::chrono::milliseconds(10), check);
+      return;
+    }
+    XGetWindowAttributes(d, popup, &menu);
+    fwtest::ObservedBackend::Installed()
+        ->Shown(SurfaceRole::Popup)
+        ->Core()
+        .KeyDown(vcl::TKey::Escape, {});
+    done = true;
+  };
+  vcl::backend::Current().StartTimer(std::chrono::milliseconds(10), check);
+  // The right button on the vertical bar, near the screen's bottom.
+  const int barX = form_->ClientWidth() + 8;
+  const int barY = form_->ClientHeight() - 30;
+  int rootX = 0;
+  int rootY = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(d, Xid(), DefaultRootWindow(d), barX, barY, &rootX, &rootY, &child);
+  ASSERT_GT(rootX + 100, screenWidth) << "the menu would not reach past the screen's edge";
+  driver.Press(barX, barY, fwtest::WindowDriver::RightButton);
+  driver.Release(barX, barY, fwtest::WindowDriver::RightButton);
+  for (int i = 0; i < 500 && !done; ++i) driver.Wait(std::chrono::milliseconds(10));
+  ASSERT_TRUE(done) << "the menu never came up";
+  EXPECT_EQ(menu.x + menu.width, rootX) << "to the left of the pointer";
+  EXPECT_EQ(menu.y + menu.height, rootY) << "above the pointer";
+  EXPECT_GE(menu.x, 0);
+  EXPECT_GE(menu.y, 0);
+}
+
 TEST_F(FormWindowTest, HandleExceptionReleasesThePointer) {
   form_->Show();
   fwtest::Pump();

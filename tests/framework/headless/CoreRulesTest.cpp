@@ -124,6 +124,33 @@ TEST_F(CoreRules, TheButtonClicksWhenTheLeftButtonIsReleasedOverIt) {
   EXPECT_EQ(form_->clicks, 1) << "only the left button clicks";
 }
 
+// One push, by the mouse and Space together, gives one click, whichever is let go first.
+TEST_F(CoreRules, TheMouseAndSpaceOnOnePushClickOnce) {
+  form_->Show();
+  const vcl::backend::Point middle{form_->Button1->Left() + 30, form_->Button1->Top() + 12};
+  Window().Press(middle);
+  EXPECT_TRUE(Down(TKey::Space));
+  EXPECT_TRUE(Up(TKey::Space));
+  EXPECT_EQ(form_->clicks, 1) << "Space's release clicks";
+  Window().Release(middle);
+  EXPECT_EQ(form_->clicks, 1) << "the mouse held meanwhile does not click again";
+  EXPECT_FALSE(ShowsPushed());
+
+  EXPECT_TRUE(Down(TKey::Space));
+  Window().Press(middle);
+  Window().Release(middle);
+  EXPECT_EQ(form_->clicks, 2) << "the mouse's release clicks";
+  EXPECT_FALSE(ShowsPushed());
+  EXPECT_FALSE(Up(TKey::Space));
+  EXPECT_EQ(form_->clicks, 2) << "Space held meanwhile does not click again";
+
+  // Apart, each still clicks.
+  Window().Click(middle);
+  Down(TKey::Space);
+  Up(TKey::Space);
+  EXPECT_EQ(form_->clicks, 4);
+}
+
 struct BarsCase {
   int width;
   int height;
@@ -274,6 +301,98 @@ TEST_F(ScrollBarPointer, TheBarsMenuGoesToTheEndsAndEscapeOrAPressOutsideDismiss
   WithMenu([](vcl::headless::Surface& Menu) { Menu.Press({-50, -50}); });
   EXPECT_EQ(Vert().Position(), 0) << "dismissed menus do nothing";
   EXPECT_EQ(headless_.Backend().Shown(SurfaceRole::Popup), nullptr);
+}
+
+// The menu opens where the right button went down, unless it would pass the work area's edge:
+// then it opens to the left of or above the point, and fitting neither way, slides inside.
+TEST_F(ScrollBarPointer, TheBarsMenuStaysOnTheWorkArea) {
+  const vcl::backend::Point at = OnBar(60);
+  const vcl::backend::Rect client = Window().Client();  // on the screen
+  const vcl::backend::Point screenAt{client.x + at.x, client.y + at.y};
+  vcl::backend::Rect opened;
+  const auto open = [&](const vcl::backend::Rect& Work) {
+    headless_.Backend().screen = Work;
+    WithMenu([&](vcl::headless::Surface& Menu) {
+      opened = Menu.Client().Moved(client.x, client.y);  // a menu's corner counts from its form's
+      Menu.KeyDown(TKey::Escape);
+    });
+    return opened;
+  };
+  const vcl::backend::Rect roomy = open({0, 0, 1280, 1024});
+  ASSERT_EQ((vcl::backend::Point{roomy.x, roomy.y}), screenAt) << "at the point";
+  const int w = roomy.w;
+  const int h = roomy.h;
+  struct Case {
+    const char* name;
+    vcl::backend::Rect work;
+    vcl::backend::Point corner;
+  };
+  const Case cases[] = {
+      {"the right edge", {0, 0, screenAt.x + w - 1, 1024}, {screenAt.x - w, screenAt.y}},
+      {"the bottom edge", {0, 0, 1280, screenAt.y + 10}, {screenAt.x, screenAt.y - h}},
+      {"the corner", {0, 0, screenAt.x + 1, screenAt.y + 1}, {screenAt.x - w, screenAt.y - h}},
+      // Room for it neither below nor above: slid in from the bottom, left of the point.
+      {"a short work area",
+       {screenAt.x - w - 5, screenAt.y - h + 20, w + 10, h + 10},
+       {screenAt.x - w, screenAt.y + 30 - h}},
+      {"a work area beside a panel",
+       {screenAt.x + 30, 0, 600, 1024},
+       {screenAt.x + 30, screenAt.y}},
+  };
+  for (const Case& c : cases) {
+    const vcl::backend::Rect menu = open(c.work);
+    EXPECT_EQ((vcl::backend::Point{menu.x, menu.y}), c.corner) << c.name;
+    EXPECT_EQ(menu.w, w) << c.name;
+  }
+}
+
+TEST_F(ScrollBarPointer, ClosingTheFormClosesItsMenu) {
+  int waits = 0;
+  headless_.Backend().onWait = [&] {
+    vcl::headless::Surface* menu = headless_.Backend().Shown(SurfaceRole::Popup);
+    ASSERT_NE(menu, nullptr);
+    if (++waits == 1) {
+      Window().RequestClose();  // the frame's close button
+    } else {
+      menu->KeyDown(TKey::Escape);
+    }
+  };
+  Window().Click(OnBar(60), vcl::backend::MouseButton::Right);
+  headless_.Backend().onWait = nullptr;
+  EXPECT_EQ(waits, 1) << "the menu stayed up after its form closed";
+  EXPECT_FALSE(form_->Showing());
+  EXPECT_EQ(headless_.Backend().Shown(SurfaceRole::Popup), nullptr);
+}
+
+// The menu's text is the size the form's resolution gives it, also after a change while it is
+// up; so are its lines.
+TEST_F(ScrollBarPointer, TheBarsMenuIsLaidOutForTheFormsResolution) {
+  const auto textSize = [](const vcl::headless::Surface& Menu) {
+    return Menu.Texts().empty() ? 0 : Menu.Texts()[0].Font.PixelSize;
+  };
+  int at96 = 0;
+  int heightAt96 = 0;
+  WithMenu([&](vcl::headless::Surface& Menu) {
+    at96 = textSize(Menu);
+    heightAt96 = Menu.Client().h;
+    Menu.KeyDown(TKey::Escape);
+  });
+  EXPECT_EQ(at96, 14);
+  Window().Rescale(144, 1.0);
+  int at144 = 0;
+  int at192 = 0;
+  int heightAt192 = 0;
+  WithMenu([&](vcl::headless::Surface& Menu) {
+    at144 = textSize(Menu);
+    Menu.Rescale(192, 2.0);
+    headless_.Backend().Flush();
+    at192 = textSize(Menu);
+    heightAt192 = Menu.Client().h;
+    Menu.KeyDown(TKey::Escape);
+  });
+  EXPECT_EQ(at144, 21) << "14 pixels at 96 dpi";
+  EXPECT_EQ(at192, 28) << "laid out again for the change";
+  EXPECT_GT(heightAt192, heightAt96 * 3 / 2);
 }
 
 TEST_F(CoreRules, ThePositionStaysWhileValidWhenTheContentsChange) {
@@ -430,7 +549,7 @@ TEST_F(ErrorBoxes, SpaceEscapeOKAndTheFrameCloseTheBoxButNotAPressHeldOffOK) {
   const runtime::Exception error("Stop");
   using Closer = std::function<void(vcl::headless::Surface&)>;
   const std::vector<std::pair<const char*, Closer>> closers = {
-      {"Space", [](vcl::headless::Surface& Box) { Box.KeyDown(TKey::Space); }},
+      {"Space", [](vcl::headless::Surface& Box) { Box.Key(TKey::Space); }},
       {"Escape", [](vcl::headless::Surface& Box) { Box.KeyDown(TKey::Escape); }},
       {"the frame's close", [](vcl::headless::Surface& Box) { Box.RequestClose(); }},
       {"a click on OK", [](vcl::headless::Surface& Box) {
@@ -473,14 +592,14 @@ TEST_F(ErrorBoxes, TheBoxFitsItsTextAndWrapsALongOneBetweenWords) {
     vcl::Application->ShowException(&error);
     return std::pair{client, runs};
   };
-  // An empty message: the icon and the button alone, 75 + 2 x 12 wide.
-  const auto [empty, emptyRuns] = shown("");
-  EXPECT_EQ(empty.w, 99);
-  EXPECT_EQ(empty.h, 93);
-  ASSERT_EQ(emptyRuns.size(), 1u) << "only OK";
+  // A short message: as wide as the button and the margins, 75 + 2 x 12.
+  const auto [narrow, narrowRuns] = shown("X.");
+  EXPECT_EQ(narrow.w, 99);
+  EXPECT_EQ(narrow.h, 93);
+  ASSERT_EQ(narrowRuns.size(), 2u) << "the text and OK";
   // Centred on the screen.
-  EXPECT_EQ(empty.x, (1280 - 99) / 2);
-  EXPECT_EQ(empty.y, (1024 - 93) / 2);
+  EXPECT_EQ(narrow.x, (1280 - 99) / 2);
+  EXPECT_EQ(narrow.y, (1024 - 93) / 2);
 
   const auto [one, oneRuns] = shown("Cannot open file 1.ima");
   ASSERT_EQ(oneRuns.size(), 2u);
@@ -497,6 +616,105 @@ TEST_F(ErrorBoxes, TheBoxFitsItsTextAndWrapsALongOneBetweenWords) {
     EXPECT_EQ(wideRuns[i].Text.substr(0, 4), "word") << "lines start with a word";
   }
   EXPECT_LE(wide.w, 56 + 480 + 12);
+}
+
+// OK takes Space as a button does, on its release: a held Space's repeats and release must not
+// reach the button behind the box and read the file again.
+TEST_F(ErrorBoxes, SpaceHeldOnTheBoxClosesItOnItsReleaseOnly) {
+  form_->Show();
+  form_->onClick = [] { throw runtime::Exception("Cannot open file 1.ima"); };
+  // Space pressed on the box, two repeats, its release: one a wait of the loop, each to the
+  // window with the keyboard then.
+  const std::vector<bool> downs = {true, true, true, false};
+  std::size_t next = 0;
+  int boxes = 0;
+  vcl::headless::Surface* last = nullptr;
+  const auto step = [&] {
+    vcl::headless::Surface* active = headless_.Backend().Active();
+    ASSERT_NE(active, nullptr);
+    if (downs[next++]) {
+      active->KeyDown(TKey::Space);
+    } else {
+      active->KeyUp(TKey::Space);
+    }
+  };
+  headless_.Backend().onWait = [&] {
+    vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
+    ASSERT_NE(box, nullptr);
+    if (box != last) ++boxes;
+    last = box;
+    if (next < downs.size()) {
+      step();
+    } else {
+      box->Key(TKey::Escape);
+    }
+  };
+  EXPECT_TRUE(Down(TKey::Enter));  // the first box
+  // What the box left of the key reaches the form.
+  while (next < downs.size()) step();
+  headless_.Backend().onWait = nullptr;
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(form_->clicks, 1) << "the file was read again";
+
+  // A release of a press the box never saw leaves it up.
+  int waits = 0;
+  headless_.Backend().onWait = [&] {
+    vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
+    ASSERT_NE(box, nullptr);
+    if (++waits == 1) {
+      box->KeyUp(TKey::Space);
+    } else {
+      box->Key(TKey::Space);
+    }
+  };
+  const runtime::Exception error("Stop");
+  vcl::Application->ShowException(&error);
+  headless_.Backend().onWait = nullptr;
+  EXPECT_EQ(waits, 2);
+}
+
+// The box is laid out for its window's resolution as the form is, and again when that changes
+// while it is up: its text in the form's font size, its size with it.
+TEST_F(ErrorBoxes, TheBoxFollowsItsWindowsResolution) {
+  struct Case {
+    int pixelsPerInch;
+    double scale;
+    int fontSize;
+    int height;  // margins 12, the icon 32 and OK 25 high at 96 dpi
+  };
+  const Case cases[] = {{96, 1.0, 11, 93}, {144, 1.0, 17, 140}, {192, 2.0, 22, 186}};
+  const auto fontOf = [](const vcl::headless::Surface& Box) {
+    return Box.Texts().empty() ? 0 : Box.Texts().back().Font.PixelSize;  // OK's
+  };
+  for (const Case& c : cases) {
+    headless_.Backend().pixelsPerInch = c.pixelsPerInch;
+    headless_.Backend().deviceScale = c.scale;
+    int font = 0;
+    int height = 0;
+    std::vector<std::pair<int, int>> rescaled;  // font size and height after each change
+    headless_.Backend().onWait = [&] {
+      vcl::headless::Surface* box = headless_.Backend().Shown(SurfaceRole::Dialog);
+      ASSERT_NE(box, nullptr);
+      font = fontOf(*box);
+      height = box->Client().h;
+      for (const Case& to : cases) {
+        box->Rescale(to.pixelsPerInch, to.scale);
+        headless_.Backend().Flush();
+        rescaled.emplace_back(fontOf(*box), box->Client().h);
+      }
+      box->Key(TKey::Enter);
+    };
+    const runtime::Exception error("Cannot open file 1.ima");
+    vcl::Application->ShowException(&error);
+    headless_.Backend().onWait = nullptr;
+    EXPECT_EQ(font, c.fontSize) << c.pixelsPerInch << " dpi";
+    EXPECT_EQ(height, c.height) << c.pixelsPerInch << " dpi";
+    ASSERT_EQ(rescaled.size(), std::size(cases));
+    for (std::size_t i = 0; i < rescaled.size(); ++i) {
+      EXPECT_EQ(rescaled[i], std::pair(cases[i].fontSize, cases[i].height))
+          << "from " << c.pixelsPerInch << " to " << cases[i].pixelsPerInch << " dpi";
+    }
+  }
 }
 
 }  // namespace

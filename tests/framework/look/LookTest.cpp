@@ -1,7 +1,7 @@
 // The classic look, pixel for pixel outside text, against reference pictures taken of the
 // program's windows: the main window before and after a press, a scroll box with both bars
-// scrolled and pressed and dragged, the pushed button, the bar's menu and the error box. The
-// same states and references on every surface backend.
+// scrolled and pressed and dragged, the pushed button, the bar's menu and the error box, also
+// at 144 dpi. The same states and references on every surface backend.
 //
 // IMAVIEW_LOOK_DUMP=<folder> writes what the backend shows as new references instead.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/backend/Backend.h"
+#include "framework/drawn/ErrorBox.h"
 #include "runtime/Exception.h"
 
 namespace {
@@ -168,8 +169,13 @@ fwtest::Shot BoxShot(LookTest& T, const char* Message) {
     shot = fwtest::TakeShot(SurfaceRole::Dialog);
     fwtest::KeyTo(SurfaceRole::Dialog, TKey::Enter);
   });
-  const runtime::Exception error(Message);
-  vcl::Application->ShowException(&error);
+  if (*Message == 0) {
+    // The box with no text, which an error never shows: the icon and OK alone.
+    vcl::drawn::ErrorBox::Show(vcl::Application->Title(), Message, nullptr);
+  } else {
+    const runtime::Exception error(Message);
+    vcl::Application->ShowException(&error);
+  }
   return shot;
 }
 
@@ -224,6 +230,10 @@ const LookState States[] = {
        T.AssignPicture();
        return FormShot(T);
      }},
+    {"menu-highlight-144dpi", 144, SurfaceRole::Popup, All,
+     [](LookTest& T) { return MenuShot(T, true); }},
+    {"error-box-144dpi", 144, SurfaceRole::Dialog, All,
+     [](LookTest& T) { return BoxShot(T, "Cannot open file 1.ima."); }},
 };
 
 // The part of a shot a reference shows.
