@@ -12,16 +12,6 @@ std::string ErrorBoxText(std::string_view Message) {
   return text;
 }
 
-std::string UnnamedErrorMessage(std::string_view ClassName, std::string_view What, bool AtStartUp) {
-  std::string text(AtStartUp ? "The program could not start: " : "Unexpected error: ");
-  text += ClassName;
-  if (!What.empty() && What != ClassName) {
-    text += ": ";
-    text += What;
-  }
-  return text;
-}
-
 namespace {
 
 // The file name without its directory, cut at its first ".".

@@ -8,10 +8,6 @@ namespace vcl {
 // The error box's text: Message, with "." appended when it is not empty and the code of its
 // last byte, taken as unsigned, lies above that of "." (0x2E).
 std::string ErrorBoxText(std::string_view Message);
-// The message for an error that brings none, so that no box is empty: what failed (the
-// program's start, when AtStartUp), the error's class and what it says of itself, if that is
-// more than its class.
-std::string UnnamedErrorMessage(std::string_view ClassName, std::string_view What, bool AtStartUp);
 
 // The default application title for an executable path: the file name without its directory,
 // cut at its first ".", with every character after the first lower-cased (Unicode's simple

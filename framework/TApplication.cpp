@@ -1,12 +1,10 @@
 #include "framework/TApplication.h"
 
 #include <cstdio>
-#include <typeinfo>
 
 #include "framework/ApplicationText.h"
 #include "framework/ModalScope.h"
 #include "framework/TForm.h"
-#include "framework/TypeName.h"
 #include "framework/XpmIcon.h"
 #include "framework/backend/Backend.h"
 #include "framework/backend/FormView.h"
@@ -25,25 +23,6 @@ namespace {
 
 // The name the program carries its icon under, as Windows' resources do.
 constexpr const char* IconResource = "MAINICON";
-
-// The message of E, or for an error without one, what it was: the class of the error it was
-// raised in place of (a start-up's other error), else its own.
-std::string MessageOf(const runtime::Exception* E, bool AtStartUp) {
-  if (E != nullptr && !E->Message().empty()) return E->Message();
-  std::string name = E != nullptr ? detail::ReadableTypeName(typeid(*E)) : "runtime::Exception";
-  std::string what;
-  if (E != nullptr && E->nested_ptr()) {
-    try {
-      std::rethrow_exception(E->nested_ptr());
-    } catch (const std::exception& Cause) {
-      name = detail::ReadableTypeName(typeid(Cause));
-      what = Cause.what();
-    } catch (...) {
-      name = "an exception of unknown type";
-    }
-  }
-  return UnnamedErrorMessage(name, what, AtStartUp);
-}
 
 }  // namespace
 
@@ -93,7 +72,6 @@ TForm* TApplication::ActiveForm() const {
 }
 
 void TApplication::Run() {
-  running_ = true;
   if (mainForm_ == nullptr) return;
   mainForm_->ShowWithState(ShowStateFromLaunch(launchShowState_));
   // With no window left nothing can end the loop.
@@ -109,7 +87,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::ShowException(const runtime::Exception* E) {
-  const std::string text = ErrorBoxText(MessageOf(E, !running_));
+  const std::string text = ErrorBoxText(E != nullptr ? E->Message() : std::string());
   const ModalScope modal(*this);
   TForm* owner = modal.Owner();
   backend::FormView* ownerView = owner != nullptr ? &owner->FormView() : nullptr;

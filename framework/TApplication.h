@@ -56,8 +56,7 @@ class TApplication : public TComponent {
   const std::string& Id() const { return id_; }
 
   // Shows E's message in a modal error box captioned with the title: while it is up the forms
-  // take no input; afterwards the focus goes back where it was. An error without a message is
-  // shown by its class (or that of the error it was raised for) and what failed.
+  // take no input; afterwards the focus goes back where it was.
   void ShowException(const runtime::Exception* E);
   // Call inside a catch block: releases any mouse grab, drops EAbort, shows the rest.
   void HandleException(TObject* Sender);
@@ -70,7 +69,6 @@ class TApplication : public TComponent {
   TForm* mainForm_ = nullptr;
   TForm* activeForm_ = nullptr;
   bool terminated_ = false;
-  bool running_ = false;      // Run has started: an error now is no failure to start
   int launchShowState_ = 10;  // SW_SHOWDEFAULT
   std::string title_;
   std::string id_;

@@ -5,10 +5,8 @@
 
 namespace runtime {
 
-// The root of every error the program reports: a message text for the user. One made while
-// another error is handled keeps that one (std::nested_exception), so an error raised in its
-// place with no text can still say what it was.
-class Exception : public std::exception, public std::nested_exception {
+// The root of every error the program reports: a message text for the user.
+class Exception : public std::exception {
  public:
   explicit Exception(std::string Message);
 

@@ -5,9 +5,11 @@
 #include <fontconfig/fcfreetype.h>
 #include FT_SYNTHESIS_H
 
+#include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
+
+#include "runtime/Exception.h"
 
 namespace vcl::linuxui {
 namespace {
@@ -51,12 +53,19 @@ FT_Int NearestStrike(FT_Face Face, FT_Pos WantedPpem) {
   return best;
 }
 
+// A size as the user would write it: a resolution no font takes can ask for 1e8 pixels.
+std::string WholePixels(double Pixels) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", Pixels);
+  return text;
+}
+
 }  // namespace
 
 FontFace::FontFace(FT_Library Library, const FontMatch& Match) {
   FT_Face face = nullptr;
   if (FT_New_Face(Library, Match.File.c_str(), Match.Index, &face) != 0) {
-    throw std::runtime_error("Cannot open the font file " + Match.File + ".");
+    throw runtime::Exception("Cannot open the font file " + Match.File + ".");
   }
   Face_.reset(face);
 
@@ -67,8 +76,8 @@ FontFace::FontFace(FT_Library Library, const FontMatch& Match) {
           ? FT_Set_Char_Size(face, xSize, ySize, 0, 0) == 0
           : face->num_fixed_sizes > 0 && FT_Select_Size(face, NearestStrike(face, ySize)) == 0;
   if (!sized) {
-    throw std::runtime_error("Cannot size the font " + Match.File + " to " +
-                             std::to_string(Match.PixelSize) + " pixels.");
+    throw runtime::Exception("Cannot size the font " + Match.File + " to " +
+                             WholePixels(Match.PixelSize) + " pixels.");
   }
 
   FT_Matrix matrix{static_cast<FT_Fixed>(Match.Xx * UnitsPer16Dot16),

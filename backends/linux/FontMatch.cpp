@@ -3,9 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
-#include <stdexcept>
 
 #include "backends/linux/FontConfiguration.h"
+#include "runtime/Exception.h"
 
 namespace vcl::linuxui {
 namespace {
@@ -73,7 +73,7 @@ FontMatch MatchFont(const FontStyle& Style) {
   const PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
   FcChar8* file = nullptr;
   if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
-    throw std::runtime_error("fontconfig finds no font for \"sans\"; install fonts-dejavu-core.");
+    throw runtime::Exception("fontconfig finds no font for \"sans\"; install fonts-dejavu-core.");
   }
 
   FontMatch font;

@@ -1,10 +1,10 @@
 #include "backends/linux/TextRenderer.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "backends/linux/Utf8.h"
+#include "runtime/Exception.h"
 
 namespace vcl::linuxui {
 namespace {
@@ -26,7 +26,7 @@ std::uint32_t Blend(std::uint32_t Dst, std::uint32_t Src, std::uint32_t Coverage
 
 TextRenderer::TextRenderer() {
   FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("Cannot start FreeType.");
+  if (FT_Init_FreeType(&library) != 0) throw runtime::Exception("Cannot start FreeType.");
   Library_.reset(library);
 }
 

@@ -191,55 +191,12 @@ TEST_F(TApplicationTest, HandleExceptionDropsEAbortAndShowsTheRest) {
 
 TEST_F(TApplicationTest, ShowExceptionAddsTheFullStopByTheRule) {
   const runtime::Exception dot("Done.");
-  App().ShowException(&dot);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Text, "Done.");
-}
-
-// No box is empty: an error without a message says what failed (the start, before the loop
-// runs), and its class, or that of the other error it was raised for, with that one's text.
-TEST_F(TApplicationTest, AnErrorWithoutAMessageShowsItsClassAndWhatFailed) {
-  // As the program's entry raises one for any other error that escapes its start.
-  const auto raisedFor = [this](auto Raise) {
-    try {
-      Raise();
-    } catch (...) {
-      try {
-        throw runtime::Exception("");
-      } catch (const runtime::Exception& E) {
-        App().ShowException(&E);
-      }
-    }
-  };
-  raisedFor([] { throw std::runtime_error(""); });
-  raisedFor([] { throw std::runtime_error("No font."); });
-  raisedFor([] { throw std::bad_alloc(); });
-  raisedFor([] { throw 42; });
   const runtime::Exception empty("");
+  App().ShowException(&dot);
   App().ShowException(&empty);
-  std::vector<std::string> texts;
-  for (const TShownErrorBox& box : boxes) texts.push_back(box.Text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
-                       "The program could not start: std::runtime_error.",
-                       "The program could not start: std::runtime_error: No font.",
-                       "The program could not start: std::bad_alloc.",
-                       "The program could not start: an exception of unknown type.",
-                       "The program could not start: runtime::Exception.",
-                   }));
-
-  // Once the loop runs, an empty message is no failure to start.
-  boxes.clear();
-  TAppTestForm* form = nullptr;
-  App().CreateForm(form);
-  App().SetLaunchShowState(SW_SHOWMINNOACTIVE);
-  const auto timer = backend::Current().StartTimer(std::chrono::milliseconds(0), [&] {
-    App().ShowException(&empty);
-    App().Terminate();
-  });
-  App().Run();
-  backend::Current().StopTimer(timer);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Text, "Unexpected error: runtime::Exception.");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].Text, "Done.");
+  EXPECT_EQ(boxes[1].Text, "");
 }
 
 }  // namespace

@@ -29,17 +29,17 @@ TEST(StartUp, AnExceptionEscapingStartUpIsShownWithItsMessage) {
               ::testing::MatchesRegex("box caption=\\[imaview\\] text=\\[.*TForm1.*\\]\n"));
 }
 
-TEST(StartUp, AnyOtherErrorEscapingStartUpIsShownByItsClass) {
+TEST(StartUp, AnyOtherErrorEscapingStartUpShowsAnEmptyBox) {
   const testsupport::CommandResult run = RunStartupFault("other");
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(run.Output,
-            "box caption=[imaview] text=[The program could not start: std::bad_alloc.]\n");
+  EXPECT_EQ(run.Output, "box caption=[imaview] text=[]\n");
 }
 
 #ifndef _WIN32
-// A resolution no font is made for: the main window's text cannot be had, and the box says so
-// (laid out at the design's resolution, which it can have).
-TEST(StartUp, AnXftDpiNoFontTakesIsShownByTheErrorsClassAndText) {
+// A resolution no font is made for: the main window's text cannot be had, and the box says why
+// (laid out at the design's resolution, which it can have). The text layer's errors are the
+// program's own, so they carry their message, not an empty box.
+TEST(StartUp, AnXftDpiNoFontTakesIsShownWithTheFontsError) {
   if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr && *wayland != 0) {
     GTEST_SKIP() << "Xft.dpi is X11's";
   }
@@ -53,8 +53,8 @@ TEST(StartUp, AnXftDpiNoFontTakesIsShownByTheErrorsClassAndText) {
   std::string output = run.Output;  // the box's lines as one text
   std::replace(output.begin(), output.end() - (output.empty() ? 0 : 1), '\n', ' ');
   EXPECT_THAT(output, ::testing::MatchesRegex(
-                          "box caption=\\[imaview\\] text=\\[The program could not start: "
-                          "std::runtime_error: Cannot size the font .* pixels\\.\\]\n"));
+                          "box caption=\\[imaview\\] text=\\[Cannot size the font .* to "
+                          "[0-9]+ pixels\\.\\]\n"));
 }
 #endif
 

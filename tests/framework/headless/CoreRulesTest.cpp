@@ -592,14 +592,14 @@ TEST_F(ErrorBoxes, TheBoxFitsItsTextAndWrapsALongOneBetweenWords) {
     vcl::Application->ShowException(&error);
     return std::pair{client, runs};
   };
-  // A short message: as wide as the button and the margins, 75 + 2 x 12.
-  const auto [narrow, narrowRuns] = shown("X.");
-  EXPECT_EQ(narrow.w, 99);
-  EXPECT_EQ(narrow.h, 93);
-  ASSERT_EQ(narrowRuns.size(), 2u) << "the text and OK";
+  // An empty message: the icon and the button alone, 75 + 2 x 12 wide.
+  const auto [empty, emptyRuns] = shown("");
+  EXPECT_EQ(empty.w, 99);
+  EXPECT_EQ(empty.h, 93);
+  ASSERT_EQ(emptyRuns.size(), 1u) << "only OK";
   // Centred on the screen.
-  EXPECT_EQ(narrow.x, (1280 - 99) / 2);
-  EXPECT_EQ(narrow.y, (1024 - 93) / 2);
+  EXPECT_EQ(empty.x, (1280 - 99) / 2);
+  EXPECT_EQ(empty.y, (1024 - 93) / 2);
 
   const auto [one, oneRuns] = shown("Cannot open file 1.ima");
   ASSERT_EQ(oneRuns.size(), 2u);

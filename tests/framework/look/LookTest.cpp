@@ -20,7 +20,6 @@
 #include "framework/TBitmap.h"
 #include "framework/TPicture.h"
 #include "framework/backend/Backend.h"
-#include "framework/drawn/ErrorBox.h"
 #include "runtime/Exception.h"
 
 namespace {
@@ -169,13 +168,8 @@ fwtest::Shot BoxShot(LookTest& T, const char* Message) {
     shot = fwtest::TakeShot(SurfaceRole::Dialog);
     fwtest::KeyTo(SurfaceRole::Dialog, TKey::Enter);
   });
-  if (*Message == 0) {
-    // The box with no text, which an error never shows: the icon and OK alone.
-    vcl::drawn::ErrorBox::Show(vcl::Application->Title(), Message, nullptr);
-  } else {
-    const runtime::Exception error(Message);
-    vcl::Application->ShowException(&error);
-  }
+  const runtime::Exception error(Message);
+  vcl::Application->ShowException(&error);
   return shot;
 }
 
