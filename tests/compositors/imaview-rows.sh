@@ -116,6 +116,7 @@ input=()
 case "$comp" in
   sway | labwc) input=(env WAYLAND_DISPLAY="$WAYLAND_DISPLAY" "$vinput") ;;
   weston) input=(env WAYLAND_DISPLAY="$IMAVIEW_INPUT_DISPLAY" "$vinput") ;;
+  kwin) input=(env WAYLAND_DISPLAY="$WAYLAND_DISPLAY" "$vinput") ;;
   mutter) input=("$in_root" python3 "$IMAVIEW_COMPOSITOR_INSIDE/mutter-input.py") ;;
 esac
 has_input=""
@@ -144,31 +145,91 @@ combo() {  # combo <modifier> <key>
 output_width=1920 output_height=1080
 cur_scale="$scale"
 logical() { perl -e 'printf "%d", $ARGV[0] / $ARGV[1]' "$1" "$cur_scale"; }
+# weston's output lies inside its window on sway's: where the picture is on both screens tells
+# by how much (device pixels, both at the same scale).
+weston_offset=""
+weston_calibrate() {
+  [[ -n "$weston_offset" ]] && return
+  picture_shown || return 1
+  local at="$px $py"
+  "$in_root" env WAYLAND_DISPLAY="$IMAVIEW_COMPOSITOR_INSIDE/${IMAVIEW_INPUT_DISPLAY##*/}" \
+    grim -t ppm - >"$work/sway.ppm" 2>"$work/grim.log" || return 1
+  local parent
+  parent="$(perl "$here/find-picture.pl" "$work/sway.ppm" "$work/expected.ppm")" || return 1
+  weston_offset="$(perl -e '@a = split " ", $ARGV[0]; @b = split " ", $ARGV[1];
+    print $b[0] - $a[0], " ", $b[1] - $a[1]' "$at" "$parent")"
+}
 pointer_to() {  # pointer_to <x> <y> in logical pixels of the output
   case "$comp" in
-    sway | labwc | weston)
+    sway | labwc)
       send move "$1" "$2" "$(logical $output_width)" "$(logical $output_height)" ;;
+    weston)
+      weston_calibrate || return 1
+      local x y
+      read -r x y <<<"$weston_offset"
+      send move "$(perl -e 'printf "%d", $ARGV[0] + $ARGV[1] / $ARGV[2]' "$1" "$x" "$cur_scale")" \
+        "$(perl -e 'printf "%d", $ARGV[0] + $ARGV[1] / $ARGV[2]' "$2" "$y" "$cur_scale")" \
+        "$(logical $output_width)" "$(logical $output_height)" ;;
+    kwin) send move "$1" "$2" "$(logical $output_width)" "$(logical $output_height)" ;;
     mutter) send nudge -10000 -10000 && send nudge "$1" "$2" ;;
     *) return 1 ;;
   esac
 }
-screenshot() {  # screenshot <file.ppm>
-  case "$comp" in
-    sway | labwc) "$in_root" grim -t ppm - >"$1" 2>"$work/grim.log" ;;
-    weston)
-      rm -f "$run"/wayland-screenshot-*.png
-      "$in_root" weston-screenshooter >"$work/screenshooter.log" 2>&1 &&
-        convert "$(ls "$run"/wayland-screenshot-*.png | head -n1)" -depth 8 "ppm:$1" ;;
-    *) return 1 ;;
-  esac
+# Where the pointer is on the window's surface (logical "x y"), by the last wl_pointer event
+# after line <mark>; nothing when it is not on it.
+main_surface() {
+  grep -m1 -oE 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+' "$log" | grep -oE '[0-9]+$'
 }
-has_screenshots() { [[ "$comp" == sway || "$comp" == labwc || "$comp" == weston ]]; }
+pointer_local() {
+  tail -n "+$(($1 + 1))" "$log" | perl -ne '
+    BEGIN { $s = shift @ARGV }
+    if (/wl_pointer\@\d+\.enter\(\d+, wl_surface\@(\d+), ([-\d.]+), ([-\d.]+)\)/) {
+      $in = $1 == $s; ($x, $y) = ($2, $3);
+    } elsif (/wl_pointer\@\d+\.leave/) { $in = 0 }
+    elsif (/wl_pointer\@\d+\.motion\(\d+, ([-\d.]+), ([-\d.]+)\)/) { ($x, $y) = ($1, $2) }
+    END { print "$x $y\n" if $in }' "$(main_surface)"
+}
+# point_at <x> <y>: the pointer onto the window surface's logical point, where the compositor
+# does not say where windows are (mutter, KWin): it goes to the middle of the screen, where
+# the window is, and on by what the surface reports. A move to where the pointer already is
+# brings no event: the last one tells then.
+point_at() {
+  local gx gy mark at dx dy
+  gx="$(logical $((output_width / 2)))" gy="$(logical $((output_height / 2)))"
+  for _ in 1 2 3 4; do
+    mark=$(lines)
+    pointer_to "$gx" "$gy" || return 1
+    for _ in $(seq 40); do since "$mark" 'wl_pointer@[0-9]+\.(enter|motion)' && break; sleep 0.05; done
+    at="$(pointer_local 0)"
+    [[ -n "$at" ]] || return 1
+    read -r dx dy < <(perl -e '@a = split " ", $ARGV[0];
+      printf "%d %d\n", $ARGV[1] - $a[0], $ARGV[2] - $a[1]' "$at" "$1" "$2")
+    ((dx == 0 && dy == 0)) && return 0
+    gx=$((gx + dx)) gy=$((gy + dy))
+  done
+  return 1
+}
+kwin_script() {  # kwin_script <javascript>: runs it in KWin
+  local name="imaview-test-$RANDOM" id
+  "$in_root" tee "$IMAVIEW_COMPOSITOR_INSIDE/$name.js" >/dev/null <<<"$1"
+  id="$("$in_root" gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+    --method org.kde.kwin.Scripting.loadScript "$IMAVIEW_COMPOSITOR_INSIDE/$name.js" "$name" |
+    grep -oE '[0-9]+')" || return 1
+  "$in_root" gdbus call --session --dest org.kde.KWin --object-path "/Scripting/Script$id" \
+    --method org.kde.kwin.Script.run >/dev/null || return 1
+  "$in_root" gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+    --method org.kde.kwin.Scripting.unloadScript "$name" >/dev/null
+}
+kwin_form() {  # kwin_form <javascript on w>: on the program's main window
+  kwin_script "for (const w of workspace.windowList())
+    if (w.resourceClass == 'imaview' && w.caption == 'Form1') { $1 }"
+}
 set_scale() {
   case "$comp" in
     sway) "$in_root" swaymsg output HEADLESS-1 scale "$1" >/dev/null ;;
     labwc) "$in_root" wlr-randr --output HEADLESS-1 --scale "$1" ;;
     mutter) "$in_root" gdctl set --logical-monitor --primary --monitor Meta-0 --scale "$1" ;;
-    kwin) "$in_root" kscreen-doctor "output.Virtual-1.scale.$1" >/dev/null ;;
+    kwin) "$in_root" env QT_QPA_PLATFORM=wayland kscreen-doctor "output.Virtual-0.scale.$1" >/dev/null ;;
     *) return 1 ;;
   esac
   cur_scale="$1"
@@ -183,6 +244,11 @@ resize() {  # resize large|small|back
       case "$1" in large) combo Super_L F1 ;; small) combo Super_L F2 ;; back) combo Super_L F3 ;; esac ;;
     mutter)
       case "$1" in large) combo Super_L Up ;; small) return 3 ;; back) combo Super_L Down ;; esac ;;
+    kwin)
+      local size
+      case "$1" in large) size="1200, 900" ;; small) size="300, 250" ;; back) size="347, 256" ;; esac
+      kwin_form "const g = w.frameGeometry;
+        w.frameGeometry = {x: g.x, y: g.y, width: ${size%,*}, height: ${size#*, }};" ;;
     weston)
       case "$1" in large | back) send key Super_L down && send key Shift_L down && key m &&
         send key Shift_L up && send key Super_L up ;; small) return 3 ;; esac ;;
@@ -194,6 +260,7 @@ close_window() {
     sway) "$in_root" swaymsg "[app_id=imaview title=Form1] kill" >/dev/null ;;
     labwc) combo Super_L F4 ;;
     mutter) combo Alt_L F4 ;;
+    kwin) kwin_form "w.closeWindow();" ;;
     *) return 1 ;;
   esac
 }
@@ -262,7 +329,7 @@ elif [[ -z "$has_input" ]]; then no_input picture
 else
   # The keyboard's focus first: a key inside wl_keyboard.enter is rightly dropped.
   wait_log 0 'wl_keyboard@[0-9]+\.enter' || true
-  count_opens; mark=$(lines)
+  count_opens; mark=$(lines); press_mark=$mark
   key space
   picture_row picture "$mark"
 fi
@@ -350,38 +417,59 @@ else
 fi
 
 # The vertical scroll bar's menu: a right click opens it, Down Down Down Return picks Bottom,
-# and a second one goes with Escape.
-menu_open() {  # menu_open <x> <y>: the popup's id once it is up
+# and a second one goes with Escape. The bar is found on the screen, or where none can be read,
+# at the right edge of the box the press repainted.
+press_box() {  # the largest area of the window the first frame after line <mark> repainted
+  tail -n "+$(($1 + 1))" "$log" | perl -ne '
+    BEGIN { $s = shift @ARGV }
+    if (/-> wl_surface\@(\d+)\.damage_buffer\((\d+), (\d+), (\d+), (\d+)\)/ && $1 == $s &&
+        $4 * $5 > $best) { $best = $4 * $5; $box = "$2 $3 $4 $5" }
+    last if /-> wl_surface\@(\d+)\.commit/ && $1 == $s && $box;
+    END { print "$box\n" if $box }' "$(main_surface)"
+}
+menu_open() {  # menu_open <x> <y>: a right click there (see point); the popup's id once it is up
   local mark
   mark=$(lines)
-  pointer_to "$1" "$2" && send button right click || return 1
+  point "$1" "$2" && send button right click || return 1
   wait_log "$mark" 'xdg_surface@[0-9]+\.get_popup' || return 1
   popup="$(tail -n "+$((mark + 1))" "$log" | grep -oE 'get_popup\(new id xdg_popup@[0-9]+' |
     head -n1 | grep -oE '@[0-9]+')"
   wait_log "$mark" '-> wl_surface@[0-9]+\.commit'
 }
-if ! alive; then blocked menu
-elif [[ -z "$has_input" ]]; then no_input menu
-elif ! has_screenshots; then row menu SKIP "no screenshot to find the scroll bar on"
-elif ! picture_shown; then row menu FAIL "$(gone "no exact picture to find the scroll bar by")"
-elif ((ph >= 256)); then row menu SKIP "the whole picture shows: no scroll bars at this scale"
-else
-  # The bar lies right of the visible part.
-  bar_x="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1]) / $ARGV[2] + 4' "$px" "$pw" "$cur_scale")"
-  bar_y="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1] / 2) / $ARGV[2]' "$py" "$ph" "$cur_scale")"
-  visible_h="$ph"
-  why=""
+menu_row() {
+  local bar_x bar_y visible_h="" why="" box
+  if has_screenshots; then
+    picture_shown || { row menu FAIL "$(gone "no exact picture to find the scroll bar by")"; return; }
+    ((ph >= 256)) && { row menu SKIP "the whole picture shows: no scroll bars at this scale"; return; }
+    # The bar lies right of the visible part; the screen's logical pixels.
+    bar_x="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1]) / $ARGV[2] + 4' "$px" "$pw" "$cur_scale")"
+    bar_y="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1] / 2) / $ARGV[2]' "$py" "$ph" "$cur_scale")"
+    visible_h="$ph"
+    point() { pointer_to "$@"; }
+  else
+    box="$(press_box "$press_mark")"
+    [[ -n "$box" ]] || { row menu FAIL "no repaint of the box after the press"; return; }
+    read -r bx by bw bh <<<"$box"
+    ((bh >= 256)) && { row menu SKIP "the whole picture shows: no scroll bars at this scale"; return; }
+    # Inside the box's right edge; the window surface's logical pixels.
+    bar_x="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1]) / $ARGV[2] - 4' "$bx" "$bw" "$cur_scale")"
+    bar_y="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1] / 3) / $ARGV[2]' "$by" "$bh" "$cur_scale")"
+    point() { point_at "$@"; }
+  fi
   if ! menu_open "$bar_x" "$bar_y"; then
     why="no menu after a right click on the scroll bar"
   else
+    local mark
     mark=$(lines)
     key Down && key Down && key Down && key Return
     if ! wait_log "$mark" "-> xdg_popup$popup\\.destroy"; then
       why="the menu stayed open after Down Down Down Return"
       # Out of the way for the rows after: a click outside dismisses it.
-      pointer_to 2 2 && send button left click
-    elif ! until_true picture_shown 0 $((256 - visible_h)); then
+      point 2 2 && send button left click
+    elif [[ -n "$visible_h" ]] && ! until_true picture_shown 0 $((256 - visible_h)); then
       why="Bottom did not scroll the picture to its last row"
+    elif [[ -z "$visible_h" ]] && ! wait_log "$mark" '-> wl_surface@[0-9]+\.commit'; then
+      why="no repaint after Bottom"
     elif ! menu_open "$bar_x" "$bar_y"; then
       why="no second menu"
     else
@@ -390,11 +478,17 @@ else
       wait_log "$mark" "-> xdg_popup$popup\\.destroy" || why="Escape left the menu open"
     fi
   fi
-  if [[ -z "$why" ]]; then
+  if [[ -n "$why" ]]; then
+    row menu FAIL "$(gone "$why")"
+  elif [[ -n "$visible_h" ]]; then
     row menu PASS "Down Down Down Return chose Bottom, Escape closed the second"
   else
-    row menu FAIL "$(gone "$why")"
+    row menu PASS "Down Down Down Return chose an item and the box was drawn again (no screenshots here), Escape closed the second"
   fi
+}
+if ! alive; then blocked menu
+elif [[ -z "$has_input" ]]; then no_input menu
+else menu_row
 fi
 
 # Close: the compositor asks the window to close; the program ends with 0.

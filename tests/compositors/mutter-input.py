@@ -52,6 +52,10 @@ def run(words):
     return "unknown command: " + " ".join(words)
 
 
+# mutter adds the virtual keyboard to the seat at its first key: a Shift now, so that no key a
+# test presses arrives while a client is still being given the keyboard.
+run(["key", "Shift_L", "tap"])
+run(["nudge", "0", "0"])
 print("ready", flush=True)
 for line in sys.stdin:
     words = line.split()

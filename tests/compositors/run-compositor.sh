@@ -116,11 +116,13 @@ CONFIG
     command="$wlroots ${as_user[*]} labwc -C $inside/labwc"
     ;;
   weston)
-    # weston's headless backend takes no input at all: it runs nested, as a fullscreen window
-    # of a headless sway whose seat gets the test's virtual keyboard and pointer.
-    write sway-config <<'CONFIG'
+    # weston's headless backend takes no input at all: it runs nested, as the one window of a
+    # headless sway whose seat gets the test's virtual keyboard and pointer. sway's output has
+    # weston's scale, so weston's pixels reach sway's screen unscaled. (weston's fullscreen
+    # window mode finds no size in headless sway's output.)
+    write sway-config <<CONFIG
 xwayland disable
-output HEADLESS-1 resolution 1920x1080 position 0 0 scale 1
+output HEADLESS-1 resolution 1920x1080 position 0 0 scale $scale
 default_border none
 CONFIG
     write weston.ini <<'CONFIG'
@@ -137,7 +139,8 @@ CONFIG
     command="$wlroots ${as_user[*]} sway -c $inside/sway-config >$inside/sway.log 2>&1 &
       for _ in \$(seq 600); do ls $inside/wayland-[0-9] >/dev/null 2>&1 && break; sleep 0.05; done
       WAYLAND_DISPLAY=\$(ls $inside/wayland-[0-9] | head -n1) ${as_user[*]} weston \
-      --backend=wayland --renderer=pixman --fullscreen --scale=$scale --socket=$socket \
+      --backend=wayland --renderer=pixman --width=1280 --height=720 \
+      --scale=$scale --socket=$socket \
       --config=$inside/weston.ini --idle-time=0 --debug"
     ;;
   mutter)
@@ -148,7 +151,13 @@ CONFIG
       mutter --wayland --headless --no-x11 --virtual-monitor 1920x1080 --wayland-display=$socket"
     ;;
   kwin)
-    command="kwin_wayland --virtual --width 1920 --height 1080 --scale $scale \
+    # New windows in the middle, where the tests find them.
+    "${sudo[@]}" mkdir -p "$run/config"
+    printf '[Windows]\nPlacement=Centered\n' | write config/kwinrc
+    # Fake input and screenshots for any client: only tests run in this KWin. (Its --scale
+    # makes the virtual output larger, not scaled: kscreen-doctor sets the scale.)
+    command="KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+      kwin_wayland --virtual --width 1920 --height 1080 \
       --socket $socket --no-lockscreen"
     ;;
 esac
@@ -227,11 +236,12 @@ set_scale() {
   case "$name" in
     labwc) "$in_root" wlr-randr --output HEADLESS-1 --custom-mode 1920x1080 --scale "$1" ;;
     mutter) "$in_root" gdctl set --logical-monitor --primary --monitor Meta-0 --scale "$1" ;;
+    kwin) "$in_root" env QT_QPA_PLATFORM=wayland kscreen-doctor "output.Virtual-0.scale.$1" ;;
   esac
 }
 case "$name" in
   labwc) set_scale "$scale" ;;
-  mutter) [[ "$scale" == 1 ]] || set_scale "$scale" ;;
+  mutter | kwin) [[ "$scale" == 1 ]] || set_scale "$scale" >/dev/null ;;
 esac
 # The socket reaches every user, as an X server's does.
 "${sudo[@]}" chmod 0666 "$run/$socket"
