@@ -191,24 +191,38 @@ pointer_local() {
 }
 # point_at <x> <y>: the pointer onto the window surface's logical point, where the compositor
 # does not say where windows are (mutter, KWin): it goes to the middle of the screen, where
-# the window is, and on by what the surface reports. A move to where the pointer already is
-# brings no event: the last one tells then.
+# the window is, and on by what the surface reports. (mutter's moves are relative: each goes
+# from the screen's corner.) A move to where the pointer already is brings no event: the last
+# one tells then.
 point_at() {
   local gx gy mark at dx dy
   gx="$(logical $((output_width / 2)))" gy="$(logical $((output_height / 2)))"
-  for _ in 1 2 3 4; do
-    mark=$(lines)
-    pointer_to "$gx" "$gy" || return 1
+  mark=$(lines)
+  pointer_to "$gx" "$gy" || return 1
+  for _ in $(seq 8); do
     for _ in $(seq 40); do since "$mark" 'wl_pointer@[0-9]+\.(enter|motion)' && break; sleep 0.05; done
     at="$(pointer_local 0)"
     [[ -n "$at" ]] || return 1
     read -r dx dy < <(perl -e '@a = split " ", $ARGV[0];
       printf "%d %d\n", $ARGV[1] - $a[0], $ARGV[2] - $a[1]' "$at" "$1" "$2")
     ((dx == 0 && dy == 0)) && return 0
+    mark=$(lines)
     gx=$((gx + dx)) gy=$((gy + dy))
+    pointer_to "$gx" "$gy" || return 1
   done
   return 1
 }
+screenshot() {  # screenshot <file.ppm>
+  case "$comp" in
+    sway | labwc) "$in_root" grim -t ppm - >"$1" 2>"$work/grim.log" ;;
+    weston)
+      rm -f "$run"/wayland-screenshot-*.png
+      "$in_root" weston-screenshooter >"$work/screenshooter.log" 2>&1 &&
+        convert "$(ls "$run"/wayland-screenshot-*.png | head -n1)" -depth 8 "ppm:$1" ;;
+    *) return 1 ;;
+  esac
+}
+has_screenshots() { [[ "$comp" == sway || "$comp" == labwc || "$comp" == weston ]]; }
 kwin_script() {  # kwin_script <javascript>: runs it in KWin
   local name="imaview-test-$RANDOM" id
   "$in_root" tee "$IMAVIEW_COMPOSITOR_INSIDE/$name.js" >/dev/null <<<"$1"
@@ -401,6 +415,9 @@ else
         *) why="$comp did not take the $size size"; break 2 ;;
       esac
       wait_log "$mark" 'xdg_toplevel@[0-9]+\.configure\(' || { why="no configure after the $size size"; break 2; }
+      # The program takes it before the next (weston toggles on what it has taken).
+      wait_log "$mark" '-> xdg_surface@[0-9]+\.ack_configure' || { why="no answer to the $size size"; break 2; }
+      wait_log "$mark" '-> wl_surface@[0-9]+\.commit' || { why="no frame at the $size size"; break 2; }
       steps+="${size:0:1}"
     done
   done
@@ -428,13 +445,27 @@ press_box() {  # the largest area of the window the first frame after line <mark
     END { print "$box\n" if $box }' "$(main_surface)"
 }
 menu_open() {  # menu_open <x> <y>: a right click there (see point); the popup's id once it is up
+  # The button goes up once the menu is there, as after a slow click: its release must not
+  # choose an item, since the pointer has not moved onto one.
   local mark
   mark=$(lines)
-  point "$1" "$2" && send button right click || return 1
+  point "$1" "$2" && send button right down || return 1
   wait_log "$mark" 'xdg_surface@[0-9]+\.get_popup' || return 1
   popup="$(tail -n "+$((mark + 1))" "$log" | grep -oE 'get_popup\(new id xdg_popup@[0-9]+' |
     head -n1 | grep -oE '@[0-9]+')"
-  wait_log "$mark" '-> wl_surface@[0-9]+\.commit'
+  wait_log "$mark" "xdg_popup$popup\\.configure" && wait_log "$mark" '-> wl_surface@[0-9]+\.commit' || return 1
+  mark=$(lines)
+  send button right up || return 1
+  wait_log "$mark" 'wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 273, 0\)' || return 1
+  for _ in $(seq 20); do
+    if since "$mark" "-> xdg_popup$popup\\.destroy"; then
+      menu_why="the release of the click that opened the menu chose an item ($(head -n "$mark" "$log" |
+        grep -oE "wl_pointer@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+, [-0-9.]+, [-0-9.]+" | tail -n1 |
+        sed 's/.*, \([-0-9.]*\), \([-0-9.]*\)$/the pointer entered the menu at \1, \2/'))"
+      return 1
+    fi
+    sleep 0.05
+  done
 }
 menu_row() {
   local bar_x bar_y visible_h="" why="" box
@@ -454,10 +485,17 @@ menu_row() {
     # Inside the box's right edge; the window surface's logical pixels.
     bar_x="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1]) / $ARGV[2] - 4' "$bx" "$bw" "$cur_scale")"
     bar_y="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1] / 3) / $ARGV[2]' "$by" "$bh" "$cur_scale")"
-    point() { point_at "$@"; }
+    # Only where the pointer can be placed: the window's own events tell. It stays there for
+    # both menus.
+    if ! point_at "$bar_x" "$bar_y" || [[ "$(pointer_local 0)" != "$bar_x.00000000 $bar_y.00000000" ]]; then
+      row menu SKIP "the pointer could not be placed on the scroll bar ($comp's moves are relative)"
+      return
+    fi
+    point() { [[ "$1 $2" == "$bar_x $bar_y" ]] || point_at "$@"; }
   fi
+  menu_why=""
   if ! menu_open "$bar_x" "$bar_y"; then
-    why="no menu after a right click on the scroll bar"
+    why="${menu_why:-no menu after a right click on the scroll bar}"
   else
     local mark
     mark=$(lines)
@@ -471,7 +509,7 @@ menu_row() {
     elif [[ -z "$visible_h" ]] && ! wait_log "$mark" '-> wl_surface@[0-9]+\.commit'; then
       why="no repaint after Bottom"
     elif ! menu_open "$bar_x" "$bar_y"; then
-      why="no second menu"
+      why="${menu_why:-no second menu}"
     else
       mark=$(lines)
       key Escape
