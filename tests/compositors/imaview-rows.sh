@@ -194,6 +194,10 @@ pointer_local() {
 # the window is, and on by what the surface reports. (mutter's moves are relative: each goes
 # from the screen's corner.) A move to where the pointer already is brings no event: the last
 # one tells then.
+near() {  # near <"x y"> <x> <y>: within a pixel
+  [[ -n "$1" ]] && perl -e '@a = split " ", $ARGV[0];
+    exit !(abs($a[0] - $ARGV[1]) < 1 && abs($a[1] - $ARGV[2]) < 1)' "$1" "$2" "$3"
+}
 point_at() {
   local gx gy mark at dx dy
   gx="$(logical $((output_width / 2)))" gy="$(logical $((output_height / 2)))"
@@ -203,8 +207,10 @@ point_at() {
     for _ in $(seq 40); do since "$mark" 'wl_pointer@[0-9]+\.(enter|motion)' && break; sleep 0.05; done
     at="$(pointer_local 0)"
     [[ -n "$at" ]] || return 1
+    # Within a pixel: at fractional scales the window lies between logical pixels.
     read -r dx dy < <(perl -e '@a = split " ", $ARGV[0];
-      printf "%d %d\n", $ARGV[1] - $a[0], $ARGV[2] - $a[1]' "$at" "$1" "$2")
+      printf "%d %d\n", map { abs($_) < 1 ? 0 : $_ < 0 ? $_ - 0.5 : $_ + 0.5 }
+        $ARGV[1] - $a[0], $ARGV[2] - $a[1]' "$at" "$1" "$2")
     ((dx == 0 && dy == 0)) && return 0
     mark=$(lines)
     gx=$((gx + dx)) gy=$((gy + dy))
@@ -330,9 +336,13 @@ else
   row start FAIL "$(gone "no window with a frame within $wait_seconds s")"
 fi
 
-# The pointer out of the way: wlroots draws it into the screenshots.
-[[ "$comp" == sway || "$comp" == labwc ]] && pointer_to $(($(logical $output_width) - 1)) \
-  $(($(logical $output_height) - 1))
+# The pointer out of the way: it is drawn into the screenshots (in weston's case, sway's
+# corner is outside weston's window).
+case "$comp" in
+  sway | labwc | weston)
+    send move $(($(logical $output_width) - 1)) $(($(logical $output_height) - 1)) \
+      "$(logical $output_width)" "$(logical $output_height)" ;;
+esac
 
 blocked() { row "$1" BLOCKED "the program is gone"; }
 no_input() { row "$1" SKIP "no input reaches $comp's clients here"; }
@@ -469,14 +479,31 @@ menu_open() {  # menu_open <x> <y>: a right click there (see point); the popup's
 }
 menu_row() {
   local bar_x bar_y visible_h="" why="" box
+  if [[ "$comp" == weston && "$cur_scale" != 1 ]]; then
+    # Nested weston's screenshot at 2 matches the picture only in part (its top 135 rows), which
+    # the test cannot yet account for: no bar to aim at.
+    row menu SKIP "the test does not find the scroll bar on nested weston's screen at scale $cur_scale"
+    return
+  fi
   if has_screenshots; then
     picture_shown || { row menu FAIL "$(gone "no exact picture to find the scroll bar by")"; return; }
     ((ph >= 256)) && { row menu SKIP "the whole picture shows: no scroll bars at this scale"; return; }
+    local screen_w screen_h
+    read -r _ screen_w screen_h < <(head -c 20 "$work/screen.ppm" | tr -s ' \n' ' ')
+    if ((px + pw >= screen_w || py + ph >= screen_h)); then
+      row menu SKIP "$comp placed the window across the screen's edge, over the scroll bar"
+      return
+    fi
     # The bar lies right of the visible part; the screen's logical pixels.
     bar_x="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1]) / $ARGV[2] + 4' "$px" "$pw" "$cur_scale")"
     bar_y="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1] / 2) / $ARGV[2]' "$py" "$ph" "$cur_scale")"
     visible_h="$ph"
     point() { pointer_to "$@"; }
+  elif [[ "$comp" == mutter ]]; then
+    # Its remote-desktop pointer moves only relative to where it is, and did not land where
+    # asked reliably enough for a test.
+    row menu SKIP "the test cannot place mutter's pointer on the scroll bar reliably"
+    return
   else
     box="$(press_box "$press_mark")"
     [[ -n "$box" ]] || { row menu FAIL "no repaint of the box after the press"; return; }
@@ -487,8 +514,8 @@ menu_row() {
     bar_y="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1] / 3) / $ARGV[2]' "$by" "$bh" "$cur_scale")"
     # Only where the pointer can be placed: the window's own events tell. It stays there for
     # both menus.
-    if ! point_at "$bar_x" "$bar_y" || [[ "$(pointer_local 0)" != "$bar_x.00000000 $bar_y.00000000" ]]; then
-      row menu SKIP "the pointer could not be placed on the scroll bar ($comp's moves are relative)"
+    if ! point_at "$bar_x" "$bar_y" || ! sleep 0.5 || ! near "$(pointer_local 0)" "$bar_x" "$bar_y"; then
+      row menu SKIP "the test could not place $comp's pointer on the scroll bar"
       return
     fi
     point() { [[ "$1 $2" == "$bar_x $bar_y" ]] || point_at "$@"; }
