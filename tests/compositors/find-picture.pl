@@ -1,6 +1,7 @@
 #!/usr/bin/perl
 # find-picture.pl SCREEN.ppm EXPECTED.ppm [FX FY]: where the screen shows the expected picture
-# device pixel for device pixel, from its sample (FX, FY) on (0 0 by default). Prints
+# device pixel for device pixel, from its sample (FX, FY) on (0 0 by default; FY "any" tries
+# every row, for a picture scrolled by an unknown amount). Prints
 # "X Y W H": the screen's pixel (X, Y) shows sample (FX, FY), and the W x H part from there
 # equals the picture exactly, the largest such part found. Exits 1 when no run of 16 samples
 # of row FY is on the screen unchanged (a resampled picture has none).
@@ -16,10 +17,11 @@ sub load {
 }
 my ($sw, $sh, $screen) = load($ARGV[0]);
 my ($pw, $ph, $picture) = load($ARGV[1]);
-my ($fx, $fy) = ($ARGV[2] // 0, $ARGV[3] // 0);
+my ($fx, $rows) = ($ARGV[2] // 0, $ARGV[3] // 0);
 my $run = 16;
-my $needle = substr($picture, 3 * ($fy * $pw + $fx), 3 * $run);
 my @best = ();
+ROW: for my $fy ($rows eq "any" ? (0 .. $ph - 1) : ($rows)) {
+my $needle = substr($picture, 3 * ($fy * $pw + $fx), 3 * $run);
 my $at = -1;
 while (($at = index($screen, $needle, $at + 1)) >= 0) {
   next if $at % 3;
@@ -33,6 +35,9 @@ while (($at = index($screen, $needle, $at + 1)) >= 0) {
     substr($screen, 3 * (($y + $h) * $sw + $x), 3 * $w) eq
     substr($picture, 3 * (($fy + $h) * $pw + $fx), 3 * $w);
   @best = ($x, $y, $w, $h) if !@best || $w * $h > $best[2] * $best[3];
+  # Any row: the first large part is the picture.
+  last ROW if $rows eq "any" && $best[2] * $best[3] >= 100 * 100;
+}
 }
 exit 1 unless @best;
 print "@best\n";

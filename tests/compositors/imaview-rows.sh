@@ -281,8 +281,44 @@ close_window() {
     labwc) combo Super_L F4 ;;
     mutter) combo Alt_L F4 ;;
     kwin) kwin_form "w.closeWindow();" ;;
+    weston) weston_close ;;
     *) return 1 ;;
   esac
+}
+# weston has no key that closes a window: a click on libdecor's close button, at the right end
+# of the title bar above the window's surface (its window geometry, in the program's log). The
+# surface's place comes from the picture's, which lies where the press repainted the box.
+weston_close() {
+  [[ "$cur_scale" == 1 ]] || return 1
+  local box title width
+  box="$(press_box "$press_mark")" && [[ -n "$box" ]] || return 1
+  picture_shown 0 any || return 1
+  title="$(grep -oE "xdg_surface@$(main_xdg_surface)\.set_window_geometry\(-?[0-9]+, -?[0-9]+" "$log" |
+    tail -n1 | grep -oE -- '-?[0-9]+$')"
+  ((title < 0)) || return 1  # no title bar above the surface
+  # The surface's width: its last buffer's.
+  width="$(perl -ne '
+    BEGIN { $s = shift @ARGV }
+    $w{$1} = $2 if /create_buffer\(new id wl_buffer\@(\d+), -?\d+, (\d+),/;
+    $last = $w{$2} if /-> wl_surface\@(\d+)\.attach\(wl_buffer\@(\d+)/ && $1 == $s;
+    END { print "$last\n" }' "$(main_surface)" "$log")"
+  [[ -n "$width" ]] || return 1
+  read -r bx by _ <<<"$box"
+  local x=$((px - bx + width - 10)) y=$((py - by + title / 2))
+  ((x < $(head -c 20 "$work/screen.ppm" | tr -s ' \n' ' ' | cut -d' ' -f2))) || return 1
+  pointer_to "$x" "$y" && send button left click
+}
+main_buffer_sizes() {  # the first and the last buffer of the window's surface, "WxH WxH"
+  perl -ne '
+    BEGIN { $s = shift @ARGV }
+    $size{$1} = "$2x$3" if /create_buffer\(new id wl_buffer\@(\d+), -?\d+, (\d+), (\d+),/;
+    if (/-> wl_surface\@(\d+)\.attach\(wl_buffer\@(\d+)/ && $1 == $s) {
+      $first //= $size{$2}; $last = $size{$2};
+    }
+    END { print "$first $last\n" }' "$(main_surface)" "$log"
+}
+main_xdg_surface() {
+  grep -m1 -oE 'get_xdg_surface\(new id xdg_surface@[0-9]+' "$log" | grep -oE '[0-9]+$'
 }
 
 # --- rows -----------------------------------------------------------------------------------
@@ -432,6 +468,12 @@ else
     done
   done
   send key Return up
+  # A maximize toggled back (weston, mutter) restores the first size.
+  if [[ -z "$why" ]] && alive && [[ "$comp" == weston || "$comp" == mutter ]]; then
+    read -r first_size last_size < <(main_buffer_sizes)
+    [[ "$first_size" == "$last_size" ]] ||
+      why="the window did not come back to its size: ${first_size/x/ x } before, ${last_size/x/ x } after"
+  fi
   if [[ -z "$why" ]] && alive && has_screenshots; then
     until_true picture_shown || why="the picture is not exact after the resizes"
   fi
@@ -489,7 +531,7 @@ menu_row() {
     picture_shown || { row menu FAIL "$(gone "no exact picture to find the scroll bar by")"; return; }
     ((ph >= 256)) && { row menu SKIP "the whole picture shows: no scroll bars at this scale"; return; }
     local screen_w screen_h
-    read -r _ screen_w screen_h < <(head -c 20 "$work/screen.ppm" | tr -s ' \n' ' ')
+    read -r _ screen_w screen_h _ < <(head -c 20 "$work/screen.ppm" | tr -s ' \n' ' ')
     if ((px + pw >= screen_w || py + ph >= screen_h)); then
       row menu SKIP "$comp placed the window across the screen's edge, over the scroll bar"
       return
@@ -533,6 +575,7 @@ menu_row() {
       point 2 2 && send button left click
     elif [[ -n "$visible_h" ]] && ! until_true picture_shown 0 $((256 - visible_h)); then
       why="Bottom did not scroll the picture to its last row"
+
     elif [[ -z "$visible_h" ]] && ! wait_log "$mark" '-> wl_surface@[0-9]+\.commit'; then
       why="no repaint after Bottom"
     elif ! menu_open "$bar_x" "$bar_y"; then
@@ -558,7 +601,8 @@ fi
 
 # Close: the compositor asks the window to close; the program ends with 0.
 if ! alive; then blocked close
-elif ! close_window; then row close SKIP "no way to close a window on $comp here"
+elif ! close_window; then
+  row close SKIP "the test found no way to close the window on $comp (weston: libdecor's close button, at scale 1 and on the screen)"
 elif until_true false; [[ $? == 2 ]]; then
   wait "$pid"
   status=$?

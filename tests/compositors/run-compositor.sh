@@ -2,7 +2,8 @@
 # Runs a command beside one of today's compositors, headless inside the Debian 13 root that
 # scripts/compositor-root.sh makes, with one 1920 x 1080 output.
 # usage: run-compositor.sh <sway|labwc|weston|mutter|kwin> [--scale S] <command...>
-# The compositor runs in a mount and PID namespace of its own (unshare), chrooted into the
+# The compositor runs in a mount, PID and network namespace of its own (unshare; the network
+# one keeps Xwayland's abstract sockets apart from the host's X servers), chrooted into the
 # root with /proc, /dev, /sys and a private /tmp mounted there: the mounts exist only inside
 # the namespace, which the kernel takes down with its last process, so no way out of this
 # script (failure, timeout, a signal, even SIGKILL) leaves one behind. sway and labwc run as
@@ -38,12 +39,21 @@ bash "$here/../../scripts/compositor-root.sh" --check ||
 sudo=()
 ((EUID == 0)) || sudo=(sudo)
 
+# Folders of runs that were killed outright (SIGKILL leaves no time to clean up; their
+# namespaces went with them): the process their in-root script enters is gone.
+for stale in "$root"/run/imaview/*/in-root; do
+  [[ -f "$stale" ]] || continue
+  target="$(grep -oE -- '--target [0-9]+' "$stale" | grep -oE '[0-9]+')"
+  [[ -n "$target" && ! -d "/proc/$target" ]] && "${sudo[@]}" rm -rf --one-file-system "${stale%/in-root}"
+done
 # The run's folder inside the root: the compositor's XDG_RUNTIME_DIR, HOME and config.
 run="$("${sudo[@]}" mktemp -d "$root/run/imaview/$name.XXXXXX")"
 inside="${run#"$root"}"
 ns=""
 cleanup() {
   local status=$?
+  # A second signal must not cut the cleanup short.
+  trap '' HUP INT TERM
   if [[ -n "$ns" ]]; then
     # unshare ignores SIGTERM while it waits. Its child, the namespace's first process, gets
     # SIGKILL as unshare goes (--kill-child) and takes every process and mount of the
@@ -180,7 +190,7 @@ LAUNCH
 # The first process mounts, then becomes bash in the root. setpriv ties unshare to this script,
 # so a killed script still ends the namespace.
 start=$(date +%s%N)
-"${sudo[@]}" setpriv --pdeathsig KILL unshare --mount --pid --fork --kill-child \
+"${sudo[@]}" setpriv --pdeathsig KILL unshare --mount --pid --net --fork --kill-child \
   --propagation private -- bash -c '
     set -e
     root="$1"
