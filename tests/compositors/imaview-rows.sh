@@ -65,7 +65,7 @@ row() {  # row <name> <PASS|FAIL|SKIP|BLOCKED> <what>
     FAIL) ((++failed)) ;;
     KNOWN) ((++known)) ;;
   esac
-  [[ "$2" == PASS ]] && known_row "$1" && result="PASS (listed as known: take it off the list)"
+  [[ "$2" == PASS ]] && known_row "$1" && result="PASS (listed among the known failures)"
   echo "row $comp $label $1 $result: $3"
 }
 
@@ -308,14 +308,14 @@ weston_close() {
   ((x < $(head -c 20 "$work/screen.ppm" | tr -s ' \n' ' ' | cut -d' ' -f2))) || return 1
   pointer_to "$x" "$y" && send button left click
 }
-main_buffer_sizes() {  # the first and the last buffer of the window's surface, "WxH WxH"
+main_buffer_sizes() {  # the window surface's first and last buffer after line <mark>: "WxH WxH"
   perl -ne '
-    BEGIN { $s = shift @ARGV }
+    BEGIN { ($s, $from) = splice @ARGV, 0, 2 }
     $size{$1} = "$2x$3" if /create_buffer\(new id wl_buffer\@(\d+), -?\d+, (\d+), (\d+),/;
-    if (/-> wl_surface\@(\d+)\.attach\(wl_buffer\@(\d+)/ && $1 == $s) {
+    if ($. > $from && /-> wl_surface\@(\d+)\.attach\(wl_buffer\@(\d+)/ && $1 == $s) {
       $first //= $size{$2}; $last = $size{$2};
     }
-    END { print "$first $last\n" }' "$(main_surface)" "$log"
+    END { print "$first $last\n" }' "$(main_surface)" "$1" "$log"
 }
 main_xdg_surface() {
   grep -m1 -oE 'get_xdg_surface\(new id xdg_surface@[0-9]+' "$log" | grep -oE '[0-9]+$'
@@ -446,6 +446,7 @@ if ! alive; then blocked resize-repeat
 elif [[ -z "$has_input" ]]; then no_input resize-repeat
 else
   count_opens
+  resize_mark=$(lines)
   send key Return down
   until_true opened $((opens_before + 2))
   repeating=$?
@@ -470,7 +471,7 @@ else
   send key Return up
   # A maximize toggled back (weston, mutter) restores the first size.
   if [[ -z "$why" ]] && alive && [[ "$comp" == weston || "$comp" == mutter ]]; then
-    read -r first_size last_size < <(main_buffer_sizes)
+    read -r first_size last_size < <(main_buffer_sizes "$resize_mark")
     [[ "$first_size" == "$last_size" ]] ||
       why="the window did not come back to its size: ${first_size/x/ x } before, ${last_size/x/ x } after"
   fi
@@ -551,8 +552,11 @@ menu_row() {
     [[ -n "$box" ]] || { row menu FAIL "no repaint of the box after the press"; return; }
     read -r bx by bw bh <<<"$box"
     ((bh >= 256)) && { row menu SKIP "the whole picture shows: no scroll bars at this scale"; return; }
-    # Inside the box's right edge; the window surface's logical pixels.
+    # At the repainted area's right edge: the press repaints the box with its bars, or, where
+    # the bars were there before, only the part of the picture they leave; so the bar lies just
+    # inside that edge, or else just outside. The window surface's logical pixels.
     bar_x="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1]) / $ARGV[2] - 4' "$bx" "$bw" "$cur_scale")"
+    bar_x_outside="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1]) / $ARGV[2] + 4' "$bx" "$bw" "$cur_scale")"
     bar_y="$(perl -e 'printf "%d", ($ARGV[0] + $ARGV[1] / 3) / $ARGV[2]' "$by" "$bh" "$cur_scale")"
     # Only where the pointer can be placed: the window's own events tell. It stays there for
     # both menus.
@@ -560,10 +564,19 @@ menu_row() {
       row menu SKIP "the test could not place $comp's pointer on the scroll bar"
       return
     fi
-    point() { [[ "$1 $2" == "$bar_x $bar_y" ]] || point_at "$@"; }
+    placed="$bar_x $bar_y"
+    point() { [[ "$1 $2" == "$placed" ]] || { point_at "$@" && placed="$1 $2"; }; }
   fi
-  menu_why=""
-  if ! menu_open "$bar_x" "$bar_y"; then
+  menu_why="" popup="" opened=""
+  if [[ -n "${bar_x_outside:-}" ]]; then
+    if wait_seconds=5 menu_open "$bar_x" "$bar_y"; then
+      opened=1
+    elif [[ -z "$menu_why" && -z "$popup" ]]; then
+      send button right up
+      bar_x="$bar_x_outside"
+    fi
+  fi
+  if [[ -z "$opened" ]] && ! menu_open "$bar_x" "$bar_y"; then
     why="${menu_why:-no menu after a right click on the scroll bar}"
   else
     local mark
