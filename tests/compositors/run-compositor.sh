@@ -43,7 +43,8 @@ sudo=()
 # namespaces went with them): the process their in-root script enters is gone.
 for stale in "$root"/run/imaview/*/in-root; do
   [[ -f "$stale" ]] || continue
-  target="$(grep -oE -- '--target [0-9]+' "$stale" | grep -oE '[0-9]+')"
+  # (Another run may be taking its own folder away meanwhile.)
+  target="$(grep -oE -- '--target [0-9]+' "$stale" 2>/dev/null | grep -oE '[0-9]+' || true)"
   [[ -n "$target" && ! -d "/proc/$target" ]] && "${sudo[@]}" rm -rf --one-file-system "${stale%/in-root}"
 done
 # The run's folder inside the root: the compositor's XDG_RUNTIME_DIR, HOME and config.
