@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 WINDOWS_BUILD := build-windows
 
 .PHONY: all setup configure build test test-asan fuzz valgrind run bench bench-windows clean \
-	windows test-windows run-windows
+	windows test-windows run-windows compositor-root test-compositors
 
 all: build
 
@@ -23,10 +23,17 @@ configure: setup
 build: configure
 	cmake --build $(BUILD)
 
+# Today's compositors (tests/compositors/) run beside each build's suite when their root is
+# there; they run side by side, as each has a compositor and namespace of its own.
+COMPOSITOR_JOBS ?= 3
+COMPOSITORS_IF_ROOT = @if bash scripts/compositor-root.sh --check; then $(1); else \
+	echo "compositor tests skipped: no Debian 13 root with them; make it once with make compositor-root"; fi
+
 # The suite in the normal build, the click tests under valgrind, the suite again in the asan
 # build, the bounded fuzz run, then the Windows build's suite under Wine.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure -LE compositors
+	$(call COMPOSITORS_IF_ROOT,ctest --test-dir $(BUILD) --output-on-failure -L compositors -j $(COMPOSITOR_JOBS))
 	$(MAKE) valgrind
 	$(MAKE) test-asan
 	$(MAKE) fuzz
@@ -47,7 +54,23 @@ test-windows: windows
 test-asan: setup
 	cmake --preset asan
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan -LE compositors
+	$(call COMPOSITORS_IF_ROOT,ctest --preset asan -L compositors -j $(COMPOSITOR_JOBS))
+
+# The Debian 13 (trixie) root holding today's compositors, made once outside the clone
+# (scripts/compositor-root.sh: /var/cache/imaview/ by default) and again when its package list
+# changes.
+compositor-root: setup
+	bash scripts/compositor-root.sh
+
+# The real program in today's sway, labwc, weston, mutter and KWin, at each scale they offer,
+# in the normal and the asan build (tests/compositors/). One alone, e.g. sway at 1.5:
+# ctest --test-dir build -R compositor_sway_1.5 --output-on-failure
+test-compositors: build compositor-root
+	ctest --test-dir $(BUILD) --output-on-failure -L compositors -j $(COMPOSITOR_JOBS)
+	cmake --preset asan
+	cmake --build --preset asan --target imaview wl-virtual-input
+	ctest --preset asan -L compositors -j $(COMPOSITOR_JOBS)
 
 # The loader fuzzer for FUZZ_SECONDS from the seeds in tests/fuzz/corpus, in the asan build.
 fuzz: setup
